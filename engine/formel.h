@@ -1,0 +1,57 @@
+#pragma once
+
+// One formula in x: its text, the token code that translation makes of it, and the state of
+// its evaluation. A plain record: global instances start zero-filled and are reused.
+
+constexpr unsigned char Code_Ende = 0;
+constexpr unsigned char Code_Pi = 153;
+constexpr unsigned char Code_Zahl = 154;
+constexpr unsigned char Code_Unbekannt = 155;
+
+// Kinds of the evaluator's precedence levels.
+constexpr int Stufe_Punkt = 2;
+constexpr int Stufe_Potenz = 3;
+constexpr int Stufe_Klammer = 4;
+
+// Capacities. A text is at most Formel_Text_Max characters; the code ends with Code_Ende at
+// index Formel_Code_Max at the latest, so the evaluator's look-ahead of three tokens past it
+// still reads zero-filled entries of the 256-byte array.
+constexpr int Formel_Text_Max = 255;
+constexpr int Formel_Code_Max = 252;
+constexpr int Formel_Stapel_Max = 79;
+
+struct Formel {
+    int Lese_Pos;
+    char Zeichen;
+    unsigned char Code[256];
+    long double Konstanten[256];
+    char Zahl_Text[256];
+    int Code_Anzahl;
+    int Unbekannt_Anzahl;
+    int Code_Pos;
+    int Stapel_Tiefe;
+    int Stapel[80];
+    char Text[256];
+    long double X;
+    int Fehler;
+
+    // Copies at most Formel_Text_Max characters of text into Text.
+    void Text_Setzen(const char* text) noexcept;
+
+    void Uebersetzen();
+    void Naechstes_Zeichen() noexcept;
+    void Zahl_Lesen() noexcept;
+    void Zerlegen() noexcept;
+
+    long double Auswerten();
+    long double Teil_Auswerten(long double wert, bool argument);
+    static long double Potenz(long double a, long double b) noexcept;
+
+private:
+    long double Funktion(unsigned char code);
+    long double Klammer_Auswerten();
+    void Stufe_Oeffnen(int art);
+    bool Zu_Lang_Pruefen() noexcept;
+    void Ablehnen() noexcept;
+    bool Stapel_Probe();
+};
