@@ -1,0 +1,215 @@
+#include "engine/formel.h"
+#include "engine/gleitkomma_fehler.h"
+#include "engine/konstanten.h"
+
+#include <cerrno>
+#include <cmath>
+
+namespace {
+
+// Raised when brackets and look-ahead levels nest deeper than Formel::Stapel holds.
+struct Stapel_Ueberlauf {};
+
+bool Ist_Strich(unsigned char t) noexcept {
+    return t == '+' || t == '-';
+}
+bool Ist_Punkt(unsigned char t) noexcept {
+    return t == '*' || t == '/' || t == ':';
+}
+bool Ist_Operator(unsigned char t) noexcept {
+    return Ist_Strich(t) || Ist_Punkt(t) || t == '^';
+}
+bool Ist_Funktion(unsigned char t) noexcept {
+    return t >= 128 && t <= 152 && t != 147;
+}
+
+} // namespace
+
+long double Formel::Auswerten() {
+    Code_Pos = 0;
+    Fehler = 0;
+    Stapel_Tiefe = 0;
+    if (Unbekannt_Anzahl != 0) {
+        Fehler = 1;
+        return 0;
+    }
+    try {
+        return Teil_Auswerten(0, false);
+    } catch (const Stapel_Ueberlauf&) {
+        // Only reachable when the trial walk of the translation was cut short by a fault.
+        Fehler = 1;
+        return 0;
+    }
+}
+
+// The walk depends on the tokens alone, never on x, so one walk at translation time shows
+// whether the formula fits the precedence stack.
+bool Formel::Stapel_Probe() {
+    const int errno_vorher = errno;
+    const int fehler_vorher = Fehler;
+    bool passt = true;
+    try {
+        Code_Pos = 0;
+        Stapel_Tiefe = 0;
+        Teil_Auswerten(0, false);
+    } catch (const Stapel_Ueberlauf&) {
+        passt = false;
+    } catch (const Gleitkomma_Fehler&) {
+        // The rest of the walk stays guarded by the check in Stufe_Oeffnen.
+    }
+    Fehler = fehler_vorher;
+    errno = errno_vorher;
+    return passt;
+}
+
+void Formel::Stufe_Oeffnen(int art) {
+    ++Stapel_Tiefe;
+    if (Stapel_Tiefe > Formel_Stapel_Max) throw Stapel_Ueberlauf{};
+    // An unmatched ")" can pop below the bottom; such levels are never read, so they are
+    // counted but not stored.
+    if (Stapel_Tiefe > 0) Stapel[Stapel_Tiefe] = art;
+}
+
+namespace {
+
+bool Stufe_Endet(const Formel& f) noexcept {
+    if (f.Stapel_Tiefe <= 0) return false;
+    const unsigned char naechstes = f.Code[f.Code_Pos + 1];
+    const int stufe = f.Stapel[f.Stapel_Tiefe];
+    if ((stufe == Stufe_Punkt || stufe == Stufe_Potenz) &&
+        (Ist_Strich(naechstes) || naechstes == ')'))
+        return true;
+    return stufe == Stufe_Potenz && Ist_Punkt(naechstes);
+}
+
+} // namespace
+
+// "(" was consumed: the shortcut forms (-number) and (-x), or a bracket level of its own.
+long double Formel::Klammer_Auswerten() {
+    if (Code[Code_Pos + 1] == '-' && Code[Code_Pos + 3] == ')') {
+        if (Code[Code_Pos + 2] == Code_Zahl) {
+            const long double wert = -Konstanten[Code_Pos + 2];
+            Code_Pos += 3;
+            return wert;
+        }
+        if (Code[Code_Pos + 2] == 'x') {
+            Code_Pos += 3;
+            return -X;
+        }
+    }
+    Stufe_Oeffnen(Stufe_Klammer);
+    return Teil_Auswerten(0, false);
+}
+
+long double Formel::Teil_Auswerten(long double wert, bool argument) {
+    if (Stufe_Endet(*this)) return wert;
+    unsigned char op = 0;
+    unsigned char t = Code[++Code_Pos];
+    if (Ist_Operator(t)) {
+        op = t;
+    } else if (t == Code_Zahl) {
+        wert = Konstanten[Code_Pos];
+    } else if (t == 'x') {
+        wert = X;
+    } else if (t == 'e') {
+        wert = Konstante_E;
+    } else if (t == Code_Pi) {
+        wert = Konstante_Pi;
+    } else if (Ist_Funktion(t)) {
+        wert = Funktion(t);
+    } else if (t == '(') {
+        wert = Klammer_Auswerten();
+        if (argument) return wert;
+    } else if (t == ')') {
+        return wert;
+    }
+
+    long double operand = 0;
+    bool vorhanden = false;
+    while (Code_Pos < Code_Anzahl) {
+        if (Stufe_Endet(*this)) return wert;
+        t = Code[++Code_Pos];
+        if (Ist_Operator(t)) {
+            op = t;
+        } else if (t == Code_Zahl) {
+            operand = Konstanten[Code_Pos];
+            vorhanden = true;
+        } else if (t == 'x') {
+            operand = X;
+            vorhanden = true;
+        } else if (t == 'e') {
+            operand = Konstante_E;
+            vorhanden = true;
+        } else if (t == Code_Pi) {
+            operand = Konstante_Pi;
+            vorhanden = true;
+        } else if (Ist_Funktion(t)) {
+            operand = Funktion(t);
+            vorhanden = true;
+        } else if (t == '(') {
+            operand = Klammer_Auswerten();
+            vorhanden = true;
+        } else if (t == ')') {
+            --Stapel_Tiefe;
+            return wert;
+        }
+
+        for (;;) {
+            const unsigned char naechstes = Code[Code_Pos + 1];
+            int stufe;
+            if (op != 0 && op != '^' && naechstes == '^')
+                stufe = Stufe_Potenz;
+            else if (Ist_Strich(op) && Ist_Punkt(naechstes))
+                stufe = Stufe_Punkt;
+            else
+                break;
+            Stufe_Oeffnen(stufe);
+            operand = Teil_Auswerten(operand, false);
+            --Stapel_Tiefe;
+            vorhanden = true;
+        }
+
+        if (vorhanden && op != 0) {
+            switch (op) {
+            case '+':
+                wert = Gleitkomma_Pruefen(wert + operand, wert, operand);
+                break;
+            case '-':
+                wert = Gleitkomma_Pruefen(wert - operand, wert, operand);
+                break;
+            case '*':
+                wert = Gleitkomma_Pruefen(wert * operand, wert, operand);
+                break;
+            case '/':
+            case ':':
+                if (operand == 0) {
+                    wert = 0;
+                    Fehler = 255;
+                } else {
+                    wert = Gleitkomma_Pruefen(wert / operand, wert, operand);
+                }
+                break;
+            default: // '^'
+                wert = Potenz(wert, operand);
+                break;
+            }
+            vorhanden = false;
+            op = 0;
+        }
+    }
+    return wert;
+}
+
+long double Formel::Potenz(long double a, long double b) noexcept {
+    if (b == 0) return 1;
+    // Domain errors like sqrt of a negative number: the mark in errno, the value 0.
+    if (a == 0 && b < 0) {
+        errno = 1;
+        return 0;
+    }
+    if (a < 0 && b != std::ceil(static_cast<double>(b))) {
+        errno = 1;
+        return 0;
+    }
+    return std::pow(a, b);
+}
