@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Sets everything up on Debian 12, builds Verantis with its tests and runs all of them:
+# the normal build (warnings are errors), the core again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and under ThreadSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")"
+export QT_QPA_PLATFORM=offscreen
+
+tools/einrichten.sh build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERANTIS_WERROR=ON
+ctest --test-dir build-test --output-on-failure -j2
+
+tools/einrichten.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DVERANTIS_WERROR=ON \
+    -DVERANTIS_GUI=OFF -DVERANTIS_BENCH=OFF "-DVERANTIS_SANITIZE=address;undefined"
+ctest --test-dir build-asan --output-on-failure -j2
+
+tools/einrichten.sh build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERANTIS_WERROR=ON \
+    -DVERANTIS_GUI=OFF -DVERANTIS_BENCH=OFF -DVERANTIS_SANITIZE=thread
+ctest --test-dir build-tsan --output-on-failure -j2
