@@ -1,0 +1,208 @@
+#include "ui/system_seite.h"
+
+#include "platform/fehlerbericht.h"
+#include "platform/meldung.h"
+#include "platform/text/c_format.h"
+#include "platform/text/umwandlung.h"
+#include "ui/schriften.h"
+#include "ui/system_beispiel.h"
+#include "ui/system_tabelle.h"
+
+#include <QAbstractItemView>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+#include <cstdint>
+
+int Anzahl_Unbekannte = 0;
+Gauss_Matrix Koeffizienten{};
+Gauss_Vektor Werte{};
+
+namespace {
+
+constexpr int Trennlinie_Laenge = 95;
+
+QPushButton* Knopf(QWidget* eltern, const QString& text, int links, int oben, int breite,
+                   int hoehe) {
+    auto* knopf = new QPushButton(text, eltern);
+    knopf->setGeometry(links, oben, breite, hoehe);
+    return knopf;
+}
+
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+} // namespace
+
+System_Seite::System_Seite(QWidget* parent)
+    : QWidget(parent), Uhr([] { return std::time(nullptr); }) {
+    Anordnen();
+    Ereignisse_Verbinden();
+}
+
+void System_Seite::Anordnen() {
+    // The grid's design size; the window's creation event sets the size for 5 unknowns.
+    Tabelle_Zellen = new System_Tabelle(4, 11, this);
+    Tabelle_XYZ = new QTableView(this);
+    Tabelle_XYZ->setGeometry(9, 0, 941, 273);
+    Tabelle_XYZ->setModel(Tabelle_Zellen);
+    // Row 0 and column 0 are the grid's fixed cells, part of the model like the others.
+    Tabelle_XYZ->horizontalHeader()->hide();
+    Tabelle_XYZ->verticalHeader()->hide();
+    Tabelle_XYZ->horizontalHeader()->setMinimumSectionSize(1);
+    Tabelle_XYZ->verticalHeader()->setMinimumSectionSize(1);
+    Tabelle_XYZ->horizontalHeader()->setDefaultSectionSize(75);
+    Tabelle_XYZ->verticalHeader()->setDefaultSectionSize(24);
+    Tabelle_XYZ->setShowGrid(true);
+    Tabelle_XYZ->setWordWrap(false);
+    Tabelle_XYZ->setTabKeyNavigation(true);
+    Tabelle_XYZ->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    Tabelle_XYZ->setSelectionBehavior(QAbstractItemView::SelectItems);
+    Tabelle_XYZ->setEditTriggers(
+        QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+        QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    Tabelle_XYZ->setCurrentIndex(Tabelle_Zellen->index(1, 1));
+
+    Berechen_XYZ = Knopf(this, "Berechen", 310, 279, 75, 25);
+    Beispiel_XYZ = Knopf(this, "Beispiele", 440, 279, 75, 25);
+    Tabelle_Loeschen = Knopf(this, "Tabelle Löschen", 568, 279, 137, 25);
+
+    ListBox_XYZ = new QListWidget(this);
+    ListBox_XYZ->setGeometry(4, 310, 974, 316);
+    ListBox_XYZ->setFont(Schrift::Pixel(Schrift::Mono, 16));
+    ListBox_XYZ->setUniformItemSizes(true);
+    ListBox_XYZ->setStyleSheet("QListWidget { background-color: black; color: rgb(0,255,0); }"
+                               "QListWidget::item { height: 18px; }");
+    Liste_Loeschen = Knopf(this, "Liste Löschen", 418, 632, 97, 25);
+
+    Anzahl_RadioButton = new QGroupBox("Anzahl", this);
+    Anzahl_RadioButton->setGeometry(956, -2, 45, 275);
+    // The items share the group's height evenly below its caption.
+    constexpr int Oben = 14;
+    constexpr int Hoehe = (275 - Oben - 5) / Anzahl_Items;
+    for (int i = 0; i < Anzahl_Items; ++i) {
+        Anzahl_RadioButton_Items[i] = new QRadioButton(QString::number(i + 2), Anzahl_RadioButton);
+        Anzahl_RadioButton_Items[i]->setGeometry(6, Oben + i * Hoehe + (Hoehe - 20) / 2, 37, 20);
+    }
+    Anzahl_RadioButton_Items[3]->setChecked(true);
+}
+
+void System_Seite::Ereignisse_Verbinden() {
+    Verbinden(Berechen_XYZ, &QPushButton::clicked, this, &System_Seite::Berechen_XYZClick);
+    Verbinden(Beispiel_XYZ, &QPushButton::clicked, this, &System_Seite::Beispiel_XYZClick);
+    Verbinden(Tabelle_Loeschen, &QPushButton::clicked, this, &System_Seite::Tabelle_LoeschenClick);
+    Verbinden(Liste_Loeschen, &QPushButton::clicked, this, &System_Seite::Liste_LoeschenClick);
+    for (QRadioButton* item : Anzahl_RadioButton_Items)
+        Verbinden(item, &QRadioButton::clicked, this, &System_Seite::Anzahl_RadioButtonClick);
+}
+
+void System_Seite::Kopfzellen_Schreiben() {
+    Zelle_Setzen(0, 0, "Tabelle");
+    for (int zeile = 1; zeile < System_Tabelle::Zeilen_Max; ++zeile)
+        Zelle_Setzen(0, zeile, QString("Gleichung%1:").arg(zeile));
+    Zelle_Setzen(1, 0, "Wert  = ");
+    for (int spalte = 2; spalte < System_Tabelle::Spalten_Max; ++spalte)
+        Zelle_Setzen(spalte, 0, QString("k%1* X%1    +").arg(spalte - 1));
+}
+
+void System_Seite::Tabelle_Einrichten() {
+    Tabelle_Bemessen();
+}
+
+void System_Seite::Anzahl_RadioButtonClick() {
+    Tabelle_Bemessen();
+}
+
+void System_Seite::Tabelle_Bemessen() {
+    const int index = Anzahl_Index();
+    if (index < 0) return;
+    Anzahl_Unbekannte = index + 2;
+    Tabelle_Zellen->Spalten_Setzen(Anzahl_Unbekannte + 2);
+    Tabelle_Zellen->Zeilen_Setzen(Anzahl_Unbekannte + 1);
+}
+
+int System_Seite::Anzahl_Index() const {
+    for (int i = 0; i < Anzahl_Items; ++i)
+        if (Anzahl_RadioButton_Items[i]->isChecked()) return i;
+    return -1;
+}
+
+QString System_Seite::Zelle(int spalte, int zeile) const {
+    return Tabelle_Zellen->Zelle(spalte, zeile);
+}
+
+void System_Seite::Zelle_Setzen(int spalte, int zeile, const QString& text) {
+    Tabelle_Zellen->Zelle_Setzen(spalte, zeile, text);
+}
+
+bool System_Seite::Zelle_Lesen(int spalte, int zeile, long double& wert) {
+    QString text = Zelle(spalte, zeile);
+    // Only the first point becomes a comma, and the user sees it in the cell.
+    const qsizetype punkt = text.indexOf('.');
+    if (punkt >= 0) {
+        text[punkt] = ',';
+        Zelle_Setzen(spalte, zeile, text);
+    }
+    try {
+        wert = StrToFloat(text.toStdString());
+        return true;
+    } catch (const Umwandlungs_Fehler& fehler) {
+        Meldungsbox(QString("Fehler in Zelle(%1,%2) >>----> ").arg(spalte).arg(zeile) +
+                        Text(fehler.what()),
+                    "Fehler in der Tabelle ");
+        return false;
+    }
+}
+
+void System_Seite::Berechen_XYZClick() {
+    const int n = Anzahl_Unbekannte;
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n + 1; ++j) {
+            long double& ziel = j == 1 ? Werte[i] : Koeffizienten[j - 1][i];
+            if (!Zelle_Lesen(j, i, ziel)) return;
+        }
+    }
+    if (Gleichungssystem.Loesen(Koeffizienten, Werte, n)) {
+        Zeile_Anfuegen("Keine Loesung!");
+    } else {
+        for (int i = 1; i <= n; ++i)
+            Zeile_Anfuegen(Text(Format_C("X[%d] = % .10LG", i, Gleichungssystem.Ergebnis(i))));
+    }
+    Zeile_Anfuegen(QString(Trennlinie_Laenge, QChar('-')));
+    ListBox_XYZ->setCurrentRow(ListBox_XYZ->count() - 1);
+    ListBox_XYZ->scrollToBottom();
+}
+
+void System_Seite::Beispiel_XYZClick() {
+    Zufall.Saat(static_cast<std::uint32_t>(Uhr()));
+    Zeile_Anfuegen("Beispiel:");
+    const int n = Anzahl_Unbekannte;
+    const Beispiel_System system = Beispiel_Ziehen(Zufall, n);
+    for (int r = 1; r <= n; ++r) {
+        Zelle_Setzen(1, r, Text(FloatToStr(system.Wert[r])));
+        for (int c = 1; c <= n; ++c)
+            Zelle_Setzen(c + 1, r, Text(FloatToStr(system.Koeffizient[r][c])));
+        Zeile_Anfuegen(Text(Beispiel_Zeile(system, r)));
+    }
+    Zeile_Anfuegen("");
+    Berechen_XYZ->click();
+}
+
+void System_Seite::Tabelle_LoeschenClick() {
+    for (int spalte = 1; spalte < System_Tabelle::Spalten_Max; ++spalte)
+        for (int zeile = 1; zeile < System_Tabelle::Zeilen_Max; ++zeile)
+            Zelle_Setzen(spalte, zeile, QString());
+}
+
+void System_Seite::Liste_LoeschenClick() {
+    ListBox_XYZ->clear();
+}
+
+void System_Seite::Zeile_Anfuegen(const QString& zeile) {
+    ListBox_XYZ->addItem(zeile);
+}

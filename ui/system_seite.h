@@ -1,0 +1,75 @@
+#pragma once
+
+#include "solve/gausalgorithmus.h"
+#include "ui/system_zufall.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <ctime>
+#include <functional>
+
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class System_Tabelle;
+
+// The system typed into the table, in the solver's layout (indexes from 1; Koeffizienten
+// [unknown][equation], Werte [equation]). GUI thread only.
+extern int Anzahl_Unbekannte;
+extern Gauss_Matrix Koeffizienten;
+extern Gauss_Vektor Werte;
+
+// The page "Gleichungen_XYZ": a system of 2 to 10 linear equations typed into a table, its
+// solution in a list, and random example systems.
+class System_Seite : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Anzahl_Items = 9; // "2" .. "10"
+
+    explicit System_Seite(QWidget* parent);
+
+    // Window construction: the header cells of all 12 columns and 11 rows.
+    void Kopfzellen_Schreiben();
+    // The window's creation event: Anzahl_Unbekannte and the grid size from the radio group.
+    void Tabelle_Einrichten();
+
+    // Reads cell (spalte, zeile) as a number into wert; after a failed conversion it shows the
+    // cell's error and returns false.
+    bool Zelle_Lesen(int spalte, int zeile, long double& wert);
+
+    void Anzahl_RadioButtonClick();
+    void Berechen_XYZClick();
+    void Beispiel_XYZClick();
+    void Tabelle_LoeschenClick();
+    void Liste_LoeschenClick();
+
+    // The selected item of Anzahl_RadioButton (-1 when none is).
+    int Anzahl_Index() const;
+    // The text of Tabelle_XYZ's cell (spalte, zeile), shown or not.
+    QString Zelle(int spalte, int zeile) const;
+    void Zelle_Setzen(int spalte, int zeile, const QString& text);
+
+    // The clock in seconds that seeds the examples; tests put a fixed one in.
+    std::function<std::time_t()> Uhr;
+
+    QTableView* Tabelle_XYZ;
+    System_Tabelle* Tabelle_Zellen;
+    QPushButton* Berechen_XYZ;
+    QPushButton* Beispiel_XYZ;
+    QPushButton* Tabelle_Loeschen;
+    QListWidget* ListBox_XYZ;
+    QPushButton* Liste_Loeschen;
+    QGroupBox* Anzahl_RadioButton;
+    QRadioButton* Anzahl_RadioButton_Items[Anzahl_Items];
+
+private:
+    void Anordnen();
+    void Ereignisse_Verbinden();
+    void Tabelle_Bemessen();
+    void Zeile_Anfuegen(const QString& zeile);
+
+    Zufallsgenerator Zufall;
+};
