@@ -1,0 +1,445 @@
+#include "support/ui_fixture.h"
+#include "ui/formulare.h"
+#include "ui/plot_bild.h"
+#include "ui/plot_globale.h"
+#include "ui/plotter_seite.h"
+#include "ui/start.h"
+#include "ui/tform1.h"
+#include "ui/tform2.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+constexpr int Ursprung = 1025;
+constexpr int Groesse = 2050;
+constexpr QRgb Schwarz = 0x000000;
+constexpr QRgb Grau = 0x808080;
+constexpr QRgb Gelb = 0xffff00;
+
+Plotter_Seite* Seite() {
+    return Form1->Plotter;
+}
+const Leinwand& Flaeche() {
+    return Seite()->Plot_Image->Flaeche;
+}
+QRgb Pixel(int x, int y) {
+    return Flaeche().Pixel(x, y) & 0xffffff;
+}
+
+// Pixels of the colour inside [x0, x1) x [y0, y1) of the surface.
+int Zaehlen(QRgb farbe, int x0, int y0, int x1, int y1) {
+    int anzahl = 0;
+    for (int y = std::max(y0, 0); y < std::min(y1, Groesse); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, Groesse); ++x)
+            if (Pixel(x, y) == farbe) ++anzahl;
+    return anzahl;
+}
+
+int Zaehlen(QRgb farbe) {
+    return Zaehlen(farbe, 0, 0, Groesse, Groesse);
+}
+
+bool Nur_Schwarz(const Leinwand& leinwand) {
+    for (int y = 0; y < leinwand.Hoehe(); ++y)
+        for (int x = 0; x < leinwand.Breite(); ++x)
+            if ((leinwand.Pixel(x, y) & 0xffffff) != Schwarz) return false;
+    return true;
+}
+
+// The lowest row of column x that shows the colour, -1 if none.
+int Unterste_Zeile(int x, QRgb farbe) {
+    for (int y = Groesse - 1; y >= 0; --y)
+        if (Pixel(x, y) == farbe) return y;
+    return -1;
+}
+
+void Formel_Eingeben(int nummer, const QString& text) {
+    QLineEdit* edit = Seite()->Formel_Edit[nummer];
+    edit->clear();
+    QTest::keyClicks(edit, text);
+    Seite()->Formel_CheckBox[nummer]->setChecked(true);
+}
+
+void Zeichnen() {
+    QTest::mouseClick(Seite()->Zeichnen_Button, Qt::LeftButton);
+}
+
+// Only y1 checked, with the text given.
+void Nur_y1_Zeichnen(const QString& text) {
+    Formel_Eingeben(1, text);
+    Zeichnen();
+}
+
+void Maus_Bewegen(int x, int y) {
+    QMouseEvent bewegung(QEvent::MouseMove, QPointF(x, y), QPointF(x, y), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Seite()->Plot_Image, &bewegung);
+}
+
+void Maus_Verlassen() {
+    QEvent verlassen(QEvent::Leave);
+    QApplication::sendEvent(Seite()->Plot_Image, &verlassen);
+}
+
+} // namespace
+
+class Plotter_Seite_Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        Fenster_Erzeugen();
+        Form1->show();
+        Form1->TabbedNotebook1->setCurrentIndex(1);
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }
+
+    // Runs first: the state after start-up, before any test touched the page.
+    void anfangszustand() {
+        Plotter_Seite* seite = Seite();
+        const QString formeln[7] = {"", "x^3-x^2-6x", "x^2", "5*sin(x)", "x^3", "1/x", "5*cos(x)"};
+        const QRgb farben[7] = {0, Gelb, 0xff0000, 0x00ffff, 0x00ff00, 0xff00ff, 0xffffff};
+        for (int i = 1; i <= 6; ++i) {
+            QCOMPARE(seite->Formel_Edit[i]->text(), formeln[i]);
+            QCOMPARE(seite->Formel_CheckBox[i]->text(), QString("y%1=").arg(i));
+            QCOMPARE(seite->Formel_CheckBox[i]->isChecked(), i == 1);
+            const QPalette palette = seite->Formel_Edit[i]->palette();
+            QCOMPARE(palette.color(QPalette::Base).rgb() & 0xffffff, QRgb{0x0000ff});
+            QCOMPARE(palette.color(QPalette::Text).rgb() & 0xffffff, farben[i]);
+            QVERIFY(seite->Formel_Edit[i]->font().bold());
+        }
+        QCOMPARE(seite->y3_Edit, seite->Formel_Edit[3]);
+        QCOMPARE(seite->Zeichnen_Button->text(), QString("Zeichnen"));
+        QCOMPARE(seite->Clr_Button->text(), QString("Löschen"));
+        QCOMPARE(seite->Linien_RadioButton->text(), QString("Linien -"));
+        QVERIFY(seite->Linien_RadioButton->isChecked());
+        QCOMPARE(seite->Punkte_RadioButton->text(), QString("Punkte *"));
+        QCOMPARE(seite->Vergroesserung_GroupBox->title(), QString("Sichtbare Skala"));
+        QCOMPARE(seite->Vergroesser_StaticText->text(), QString("10"));
+        QCOMPARE(seite->Groesse_TrackBar->minimum(), 1);
+        QCOMPARE(seite->Groesse_TrackBar->maximum(), 3);
+        QCOMPARE(seite->Groesse_TrackBar->value(), 3);
+        QCOMPARE(seite->Groesse_TrackBar->pageStep(), 1);
+        QCOMPARE(seite->GroupBox2->title(), QString("Position"));
+        QCOMPARE(seite->Label5->text(), QString("X :"));
+        QCOMPARE(seite->Label7->text(), QString("Y:"));
+        QCOMPARE(seite->StaticText1->text(), QString("StaticText1"));
+        QCOMPARE(seite->StaticText2->text(), QString("StaticText2"));
+        QCOMPARE(seite->Button1->text(), QString("Integral-. und Differenzialrechnung"));
+        QCOMPARE(seite->ScrollBox1->geometry(), QRect(4, 4, 669, 652));
+        QCOMPARE(seite->ScrollBox1->horizontalScrollBar()->value(), 703);
+        QCOMPARE(seite->ScrollBox1->verticalScrollBar()->value(), 715);
+        QCOMPARE(seite->Plot_Image->size(), QSize(Groesse, Groesse));
+        QCOMPARE(seite->Plot_Image->cursor().shape(), Qt::CrossCursor);
+        QVERIFY(seite->Plot_Image->hasMouseTracking());
+        QVERIFY(Massstab == 30);
+        QCOMPARE(Plot_Rechteck.Rechts, Groesse);
+        QCOMPARE(Plot_Rechteck.Unten, Groesse);
+
+        // The first showing drew y1 = x^3-x^2-6x: its zero at x = 3 (column 1115) and the axes.
+        QCOMPARE(Pixel(Ursprung + 90, Ursprung), Gelb);
+        QCOMPARE(Pixel(Ursprung + 500, Ursprung), Grau);
+        QCOMPARE(Hintergrund_Bitmap.Bild(), Flaeche().Bild());
+    }
+
+    void cleanup() {
+        Plotter_Seite* seite = Seite();
+        seite->Groesse_TrackBar->setValue(3);
+        seite->Linien_RadioButton->setChecked(true);
+        for (int i = 1; i <= 6; ++i)
+            seite->Formel_CheckBox[i]->setChecked(false);
+    }
+
+    // k = j at scale 30; at 50 and 100 the extended 1/s lies below 1/s, so 255 samples on
+    // each side are truncated one pixel toward the axis. Each line starts at its sample and
+    // runs up, so the lowest yellow pixel of a column is that column's sample. The outermost
+    // samples (j = -1025 and 1025) fall just outside the surface.
+    void diagonale_data() {
+        QTest::addColumn<int>("stellung");
+        QTest::addColumn<int>("naeher_je_seite");
+        QTest::newRow("Massstab 30") << 3 << 0;
+        QTest::newRow("Massstab 50") << 2 << 255;
+        QTest::newRow("Massstab 100") << 1 << 255;
+    }
+    void diagonale() {
+        QFETCH(int, stellung);
+        QFETCH(int, naeher_je_seite);
+        Seite()->Groesse_TrackBar->setValue(stellung);
+        Nur_y1_Zeichnen("x");
+        int naeher_links = 0;
+        int naeher_rechts = 0;
+        for (int j = -1024; j <= 1024; ++j) {
+            const int zeile = Unterste_Zeile(Ursprung + j, Gelb);
+            if (zeile == Ursprung - j) continue;
+            if (j > 0 && zeile == Ursprung - j + 1) {
+                ++naeher_rechts;
+            } else if (j < 0 && zeile == Ursprung - j - 1) {
+                ++naeher_links;
+            } else {
+                QFAIL(qPrintable(QString("Abtastung %1 in Zeile %2").arg(j).arg(zeile)));
+            }
+        }
+        QCOMPARE(naeher_links, naeher_je_seite);
+        QCOMPARE(naeher_rechts, naeher_je_seite);
+    }
+
+    void pol_in_linien() {
+        Nur_y1_Zeichnen("1/x");
+        QCOMPARE(Zaehlen(Gelb, Ursprung, 0, Ursprung + 1, Groesse), 0);
+        // Both branches are there, each on its own side.
+        QVERIFY(Zaehlen(Gelb, 0, Ursprung + 1, Ursprung, Groesse) > 1000);
+        QVERIFY(Zaehlen(Gelb, Ursprung + 1, 0, Groesse, Ursprung) > 1000);
+        QCOMPARE(Zaehlen(Gelb, 0, 0, Ursprung, Ursprung), 0);
+    }
+
+    void pol_in_punkten() {
+        Formel_Eingeben(1, "1/x");
+        QTest::mouseClick(Seite()->Punkte_RadioButton, Qt::LeftButton);
+        QVERIFY(Seite()->Punkte_RadioButton->isChecked());
+        // The sample at x = 0 would be the dot of the box 1023..1026 around the origin.
+        QCOMPARE(Zaehlen(Gelb, Ursprung - 2, Ursprung - 2, Ursprung + 2, Ursprung + 2), 0);
+        // The dots of x = +-1/30 (value +-30, rows 125 and 1925) are there.
+        QCOMPARE(Pixel(Ursprung + 1, Ursprung - 900), Gelb);
+        QCOMPARE(Pixel(Ursprung - 1, Ursprung + 900), Gelb);
+        // The right edge of the dot at x = 1/30, where no line passes.
+        QVERIFY(Zaehlen(Gelb, Ursprung + 2, 110, Ursprung + 3, 140) > 0);
+        QTest::mouseClick(Seite()->Linien_RadioButton, Qt::LeftButton);
+        QCOMPARE(Zaehlen(Gelb, Ursprung + 2, 110, Ursprung + 3, 140), 0);
+    }
+
+    // Not hit by a sample, the pole at 0.01 is bridged by a line across the whole surface;
+    // the pole at 0.5 is hit at every scale and breaks the line.
+    void pol_zwischen_abtastungen() {
+        Nur_y1_Zeichnen("1/(x-0.01)");
+        for (int y = 0; y < Groesse; ++y)
+            QVERIFY2(Pixel(Ursprung, y) == Gelb || Pixel(Ursprung + 1, y) == Gelb,
+                     qPrintable(QString("Zeile %1").arg(y)));
+    }
+
+    void pol_getroffen_data() {
+        QTest::addColumn<int>("stellung");
+        QTest::addColumn<int>("j");
+        QTest::newRow("Massstab 30") << 3 << 15;
+        QTest::newRow("Massstab 50") << 2 << 25;
+        QTest::newRow("Massstab 100") << 1 << 50;
+    }
+    void pol_getroffen() {
+        QFETCH(int, stellung);
+        QFETCH(int, j);
+        Seite()->Groesse_TrackBar->setValue(stellung);
+        Nur_y1_Zeichnen("1/(x-0.5)");
+        QCOMPARE(Zaehlen(Gelb, Ursprung + j, 0, Ursprung + j + 1, Groesse), 0);
+        // Left of the pole the curve goes down, right of it it comes from above.
+        QCOMPARE(Zaehlen(Gelb, Ursprung + j - 1, 0, Ursprung + j, Ursprung), 0);
+        QVERIFY(Zaehlen(Gelb, Ursprung + j + 1, 0, Groesse, Ursprung) > 0);
+    }
+
+    // Where the formula is undefined nothing is drawn, not a line along the x axis.
+    void undefiniert_data() {
+        QTest::addColumn<QString>("formel");
+        QTest::addColumn<int>("erste_spalte");
+        QTest::addColumn<int>("letzte_spalte");
+        QTest::newRow("unbekanntes Wort") << "x+q" << Groesse << -1;
+        QTest::newRow("ln") << "ln(x)" << Ursprung + 1 << Groesse - 1;
+        QTest::newRow("sqrt") << "sqrt(x)" << Ursprung << Groesse - 1;
+        QTest::newRow("asin") << "asin(x)" << Ursprung - 30 << Ursprung + 30;
+        QTest::newRow("Text über 255 Zeichen") << "x" + QString(255, ' ') << Groesse << -1;
+    }
+    void undefiniert() {
+        QFETCH(QString, formel);
+        QFETCH(int, erste_spalte);
+        QFETCH(int, letzte_spalte);
+        Nur_y1_Zeichnen(formel);
+        QCOMPARE(Zaehlen(Gelb, 0, 0, erste_spalte, Groesse), 0);
+        QCOMPARE(Zaehlen(Gelb, letzte_spalte + 1, 0, Groesse, Groesse), 0);
+        if (erste_spalte <= letzte_spalte)
+            QVERIFY(Zaehlen(Gelb, erste_spalte, 0, letzte_spalte + 1, Groesse) > 0);
+    }
+
+    void text_von_255_zeichen() {
+        Nur_y1_Zeichnen("x" + QString(254, ' '));
+        QCOMPARE(Unterste_Zeile(Ursprung + 100, Gelb), Ursprung - 100);
+    }
+
+    // Rows beyond the 32-bit range leave the surface like at a pole.
+    void riesige_werte() {
+        Nur_y1_Zeichnen("10^4000");
+        QCOMPARE(Zaehlen(Gelb), 0);
+        Nur_y1_Zeichnen("10^4000*x");
+        for (int y = 0; y < Groesse; ++y)
+            QVERIFY2(Pixel(Ursprung, y) == Gelb || Pixel(Ursprung - 1, y) == Gelb,
+                     qPrintable(QString("Zeile %1").arg(y)));
+        QCOMPARE(Zaehlen(Gelb, 0, 0, Ursprung - 1, Groesse), 0);
+        QCOMPARE(Zaehlen(Gelb, Ursprung + 1, 0, Groesse, Groesse), 0);
+    }
+
+    // The outermost labels, 1020 pixels from the origin at scale 30 and 1000 at scale 100, in
+    // areas free of ticks and axes.
+    void beschriftung_data() {
+        QTest::addColumn<int>("stellung");
+        QTest::addColumn<QRect>("feld");
+        QTest::newRow("34 rechts") << 3 << QRect(2035, 995, 15, 14);
+        QTest::newRow("-34 links") << 3 << QRect(0, 995, 10, 14);
+        QTest::newRow("34 oben") << 3 << QRect(1000, 0, 15, 8);
+        QTest::newRow("-34 unten") << 3 << QRect(1000, 2046, 15, 4);
+        QTest::newRow("10 rechts") << 1 << QRect(2015, 995, 15, 14);
+        QTest::newRow("-10 links") << 1 << QRect(15, 995, 20, 14);
+        QTest::newRow("10 oben") << 1 << QRect(1000, 15, 15, 10);
+        QTest::newRow("-10 unten") << 1 << QRect(1000, 2025, 15, 14);
+    }
+    void beschriftung() {
+        QFETCH(int, stellung);
+        QFETCH(QRect, feld);
+        Seite()->Groesse_TrackBar->setValue(stellung);
+        Zeichnen();
+        QVERIFY(Zaehlen(Grau, feld.left(), feld.top(), feld.right() + 1, feld.bottom() + 1) > 0);
+    }
+
+    // The scale text, the scale and the axes that the track bar's three positions give.
+    void massstab_regler_data() {
+        QTest::addColumn<int>("stellung");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("massstab");
+        QTest::newRow("1") << 1 << "3" << 100;
+        QTest::newRow("2") << 2 << "6" << 50;
+        QTest::newRow("3") << 3 << "10" << 30;
+    }
+    void massstab_regler() {
+        QFETCH(int, stellung);
+        QFETCH(QString, text);
+        QFETCH(int, massstab);
+        Seite()->y1_CheckBox->setChecked(true);
+        Seite()->y1_Edit->setText("x");
+        Seite()->Groesse_TrackBar->setValue(stellung == 3 ? 1 : 3);
+        Seite()->Groesse_TrackBar->setValue(stellung);
+        QCOMPARE(Seite()->Vergroesser_StaticText->text(), text);
+        QVERIFY(Massstab == massstab);
+        // The redraw: ticks every `massstab` pixels and the curve at the new scale.
+        QCOMPARE(Pixel(Ursprung + 2 * massstab, Ursprung + 9), Grau);
+        QCOMPARE(Pixel(Ursprung + 2 * massstab + 1, Ursprung + 9), Schwarz);
+        QVERIFY(std::abs(Unterste_Zeile(Ursprung + 2 * massstab, Gelb) -
+                         (Ursprung - 2 * massstab)) <= 1);
+        QCOMPARE(Hintergrund_Bitmap.Bild(), Flaeche().Bild());
+    }
+
+    void loeschen() {
+        Nur_y1_Zeichnen("x");
+        QTest::mouseClick(Seite()->Clr_Button, Qt::LeftButton);
+        QVERIFY(Nur_Schwarz(Flaeche()));
+        QVERIFY(Nur_Schwarz(Hintergrund_Bitmap));
+    }
+
+    void nur_achsen() {
+        Zeichnen();
+        int graue = 0;
+        for (int y = 0; y < Groesse; ++y)
+            for (int x = 0; x < Groesse; ++x) {
+                const QRgb farbe = Pixel(x, y);
+                QVERIFY(farbe == Schwarz || farbe == Grau);
+                if (farbe == Grau) ++graue;
+            }
+        // Two axes of 2050 pixels, 4 x 34 ticks, labels.
+        QVERIFY(graue > 2 * Groesse + 4 * 34 * 20);
+    }
+
+    // y1 .. y6 = 1 .. 6, each in its colour; a later curve covers an earlier one.
+    void kurvenfarben() {
+        const QRgb farben[7] = {0, Gelb, 0xff0000, 0x00ffff, 0x00ff00, 0xff00ff, 0xffffff};
+        for (int i = 1; i <= 6; ++i)
+            Formel_Eingeben(i, QString::number(i));
+        Zeichnen();
+        for (int i = 1; i <= 6; ++i) {
+            QCOMPARE(Pixel(1500, Ursprung - 30 * i), farben[i]);
+            QCOMPARE(Pixel(100, Ursprung - 30 * i), farben[i]);
+        }
+        Formel_Eingeben(2, "1");
+        Zeichnen();
+        QCOMPARE(Pixel(1500, Ursprung - 30), farben[2]);
+    }
+
+    void anzeige_data() {
+        QTest::addColumn<int>("stellung");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QString>("x_text");
+        QTest::addColumn<QString>("y_text");
+        QTest::newRow("rechts oben") << 3 << 1040 << 1000 << "0,5"
+                                     << "0,83";
+        QTest::newRow("auf der x-Achse") << 3 << 1010 << 1025 << "-0,5"
+                                         << "0";
+        QTest::newRow("Massstab 100") << 1 << 1026 << 1024 << "0,01"
+                                      << "0,01";
+        QTest::newRow("ein Drittel") << 3 << 1015 << 1025 << "-0,33"
+                                     << "0";
+    }
+    void anzeige() {
+        QFETCH(int, stellung);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(QString, x_text);
+        QFETCH(QString, y_text);
+        Seite()->Groesse_TrackBar->setValue(stellung);
+        Nur_y1_Zeichnen("x");
+        const QImage plot = Hintergrund_Bitmap.Bild();
+        Maus_Bewegen(x, y);
+        QCOMPARE(Seite()->StaticText1->text(), x_text);
+        QCOMPARE(Seite()->StaticText2->text(), y_text);
+        // The grey cross through the cursor, leaving row 0 and column 0; the plot kept apart.
+        QCOMPARE(Pixel(x, 1), Grau);
+        QCOMPARE(Pixel(x, Groesse - 1), Grau);
+        QCOMPARE(Pixel(1, y), Grau);
+        QCOMPARE(Pixel(Groesse - 1, y), Grau);
+        QCOMPARE(Pixel(x, 0), plot.pixel(x, 0) & 0xffffff);
+        QCOMPARE(Pixel(0, y), plot.pixel(0, y) & 0xffffff);
+        QCOMPARE(Hintergrund_Bitmap.Bild(), plot);
+        // The next move removes the previous cross.
+        Maus_Bewegen(x + 7, y + 7);
+        QCOMPARE(Pixel(x, 500), plot.pixel(x, 500) & 0xffffff);
+
+        Maus_Verlassen();
+        QCOMPARE(Seite()->StaticText1->text(), QString());
+        QCOMPARE(Seite()->StaticText2->text(), QString());
+        QCOMPARE(Flaeche().Bild(), Hintergrund_Bitmap.Bild());
+        QCOMPARE(Flaeche().Bild(), plot);
+    }
+
+    // A fault of the formula's arithmetic ends the draw with the error report; the backup
+    // keeps the cleared surface and the page goes on working.
+    void gleitkommafehler() {
+        Meldungs_Falle falle;
+        falle.Erwarten();
+        Nur_y1_Zeichnen("expn(11000)*expn(11000)");
+        QCOMPARE(falle.Anzahl(), 1);
+        QCOMPARE(falle.Letzte().text, QString("Gleitkommaüberlauf"));
+        QCOMPARE(falle.Letzte().titel, QString("Verantis"));
+        QVERIFY(Nur_Schwarz(Hintergrund_Bitmap));
+        QCOMPARE(Pixel(Ursprung + 500, Ursprung), Grau);
+
+        Nur_y1_Zeichnen("x");
+        QCOMPARE(Unterste_Zeile(Ursprung + 100, Gelb), Ursprung - 100);
+        QCOMPARE(Hintergrund_Bitmap.Bild(), Flaeche().Bild());
+    }
+
+    void integral_dialog() {
+        QVERIFY(!Form2->isVisible());
+        QTest::mouseClick(Seite()->Button1, Qt::LeftButton);
+        QVERIFY(Form2->isVisible());
+        QVERIFY(!Form2->isModal());
+        Form2->hide();
+    }
+};
+
+VERANTIS_UI_TEST_MAIN(Plotter_Seite_Test)
+#include "plotter_seite_test.moc"

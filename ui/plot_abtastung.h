@@ -1,0 +1,21 @@
+#pragma once
+
+struct Formel;
+
+// One sample of a curve: its row offset k above the origin and whether it may be drawn.
+struct Abtastwert {
+    bool Definiert = false;
+    int K = 0;
+};
+
+// Rows beyond this offset lie far outside the surface; larger offsets are clamped to it, so
+// a curve leaves the surface there like at a pole and the drawing never meets an overflow.
+constexpr int Zeilen_Grenze = 1 << 30;
+
+// k := wert * massstab truncated toward zero, clamped to +-Zeilen_Grenze. Not defined for NaN.
+Abtastwert Zeile_Berechnen(long double wert, long double massstab) noexcept;
+
+// Evaluates formel (translated) at x. The sample is defined only when the evaluation set no
+// mark: no unknown word, no division by zero, no domain error in errno, no NaN. Clears errno
+// first. A floating-point fault of the formula (Gleitkomma_Fehler) passes to the caller.
+Abtastwert Abtasten(Formel& formel, long double x, long double massstab);

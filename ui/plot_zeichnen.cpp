@@ -1,0 +1,106 @@
+// Drawing the plot: clearing, axes and the curves of the checked formulas.
+#include "engine/formel.h"
+#include "ui/plot_abtastung.h"
+#include "ui/plot_bild.h"
+#include "ui/plot_farben.h"
+#include "ui/plot_globale.h"
+#include "ui/plotter_seite.h"
+#include "ui/schriften.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <string>
+
+void Plotter_Seite::Clr_ButtonClick() {
+    Leinwand& flaeche = Plot_Image->Flaeche;
+    flaeche.Pinsel_Farbe = Farbe::Schwarz;
+    flaeche.FillRect(Plot_Rechteck.Links, Plot_Rechteck.Oben, Plot_Rechteck.Rechts,
+                     Plot_Rechteck.Unten);
+    Plot_Image->update();
+    copyClick();
+}
+
+void Plotter_Seite::LinienPunkte_RadioButtonClick() {
+    Zeichnen_ButtonClick();
+}
+
+void Plotter_Seite::Zeichnen_ButtonClick() {
+    Clr_ButtonClick();
+    Achsen_Zeichnen(static_cast<int>(Massstab));
+    QString texte[Formel_Anzahl + 1];
+    for (int i = 1; i <= Formel_Anzahl; ++i)
+        texte[i] = Formel_Edit[i]->text();
+    for (int i = 1; i <= Formel_Anzahl; ++i)
+        if (Formel_CheckBox[i]->isChecked()) Kurve_Zeichnen(i, texte[i]);
+    Plot_Image->update();
+    copyClick();
+}
+
+void Plotter_Seite::Kurve_Zeichnen(int nummer, const QString& text) {
+    const std::string zeichen = text.toStdString();
+    // A text that does not fit the formula would be drawn cut short, as another curve: it
+    // draws nothing, like a formula the engine refuses.
+    if (zeichen.size() > static_cast<std::size_t>(Formel_Text_Max)) return;
+    Plot_Formel.Text_Setzen(zeichen.c_str());
+    Plot_Formel.Uebersetzen();
+
+    Leinwand& flaeche = Plot_Image->Flaeche;
+    flaeche.Stift_Farbe = Kurven_Farbe(nummer);
+    flaeche.Pinsel_Farbe = Kurven_Farbe(nummer);
+    const long double schritt = 1 / Massstab;
+    for (int j = -Ursprung; j <= Ursprung; ++j) {
+        const Abtastwert wert = Abtasten(Plot_Formel, j * schritt, Massstab);
+        if (j == -Ursprung) Startpunkt_Setzen(j, wert.K);
+        Kurvenpunkt_Zeichnen(j, wert.K, wert.Definiert);
+    }
+}
+
+void Plotter_Seite::Startpunkt_Setzen(int j, int k) {
+    Plot_Image->Flaeche.MoveTo(Ursprung + j, Ursprung - k);
+}
+
+void Plotter_Seite::Kurvenpunkt_Zeichnen(int j, int k, bool definiert) {
+    Leinwand& flaeche = Plot_Image->Flaeche;
+    const int spalte = Ursprung + j;
+    const int zeile = Ursprung - k;
+    if (Linien_RadioButton->isChecked()) {
+        if (definiert && Linie_Aktiv != 0) {
+            flaeche.LineTo(spalte, zeile);
+        } else {
+            flaeche.MoveTo(spalte, zeile);
+            Linie_Aktiv = definiert ? 1 : 0;
+        }
+    } else if (Punkte_RadioButton->isChecked()) {
+        if (definiert) flaeche.Ellipse(spalte - 2, zeile - 2, spalte + 2, zeile + 2);
+    }
+}
+
+void Plotter_Seite::Achsen_Zeichnen(int a) {
+    Leinwand& flaeche = Plot_Image->Flaeche;
+    flaeche.Stift_Farbe = Farbe::Grau;
+    flaeche.Schrift_Farbe = Farbe::Grau;
+    const int ende = 2 * Ursprung;
+    flaeche.MoveTo(0, Ursprung);
+    flaeche.LineTo(ende, Ursprung);
+    flaeche.MoveTo(Ursprung, 0);
+    flaeche.LineTo(Ursprung, ende);
+    if (a <= 0) return;
+    for (int b = a; b <= Ursprung; b += a) {
+        const QString plus = QString::number(b / a);
+        const QString minus = QString::number(-(b / a));
+        flaeche.MoveTo(Ursprung + b, Ursprung - 10);
+        flaeche.LineTo(Ursprung + b, Ursprung + 10);
+        flaeche.TextOut(Ursprung - 10 + b, Ursprung - 30, plus);
+        flaeche.MoveTo(Ursprung - b, Ursprung - 10);
+        flaeche.LineTo(Ursprung - b, Ursprung + 10);
+        flaeche.TextOut(Ursprung - 10 - b, Ursprung - 30, minus);
+        flaeche.MoveTo(Ursprung - 10, Ursprung - b);
+        flaeche.LineTo(Ursprung + 10, Ursprung - b);
+        flaeche.TextOut(Ursprung - 25, Ursprung - 10 - b, plus);
+        flaeche.MoveTo(Ursprung - 10, Ursprung + b);
+        flaeche.LineTo(Ursprung + 10, Ursprung + b);
+        flaeche.TextOut(Ursprung - 25, Ursprung + b, minus);
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QWidget>
+
+class Plot_Bild;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QSlider;
+
+// The page "Plotter": up to six formulas drawn on a square surface, the cursor read-out in
+// plot units, the scale, and the way to the integral dialog.
+class Plotter_Seite : public QWidget {
+    Q_OBJECT
+public:
+    explicit Plotter_Seite(QWidget* parent);
+
+    // Window construction: the surface filled black, the scale 30, the scale text "10".
+    void Flaeche_Einrichten();
+    // The first showing of the main window: the default plot.
+    void FormShow();
+
+    void Zeichnen_ButtonClick();
+    void Clr_ButtonClick();
+    void LinienPunkte_RadioButtonClick();
+    // Axes with a tick and a label every a pixels.
+    void Achsen_Zeichnen(int a);
+    // Moves the pen to the sample (j, k), in pixels from the origin.
+    void Startpunkt_Setzen(int j, int k);
+    // Draws the sample (j, k) as the next point of a line or as a dot; an undefined sample
+    // draws nothing and breaks the line.
+    void Kurvenpunkt_Zeichnen(int j, int k, bool definiert);
+
+    void Plot_ImageMouseMove(int X, int Y);
+    void Plot_ImageMouseLeave();
+    void Groesse_TrackBarChange();
+    // The surface into Hintergrund_Bitmap, and back.
+    void copyClick();
+    void InsertClick();
+    void Button1Click();
+
+    static constexpr int Formel_Anzahl = 6;
+    // The origin of the plot in surface pixels.
+    static constexpr int Ursprung = 1025;
+
+    QGroupBox* Eingabe_GroupBox;
+    QGroupBox* Formeln_GroupBox;
+    QCheckBox* y1_CheckBox;
+    QCheckBox* y2_CheckBox;
+    QCheckBox* y3_CheckBox;
+    QCheckBox* y4_CheckBox;
+    QCheckBox* y5_CheckBox;
+    QCheckBox* y6_CheckBox;
+    QLineEdit* y1_Edit;
+    QLineEdit* y2_Edit;
+    QLineEdit* y3_Edit;
+    QLineEdit* y4_Edit;
+    QLineEdit* y5_Edit;
+    QLineEdit* y6_Edit;
+    QPushButton* Zeichnen_Button;
+    QPushButton* Clr_Button;
+    QRadioButton* Linien_RadioButton;
+    QRadioButton* Punkte_RadioButton;
+    QScrollArea* ScrollBox1;
+    Plot_Bild* Plot_Image;
+    QGroupBox* Vergroesserung_GroupBox;
+    QLabel* Vergroesser_StaticText;
+    QSlider* Groesse_TrackBar;
+    QGroupBox* GroupBox2;
+    QLabel* Label5;
+    QLabel* Label7;
+    QLabel* StaticText1;
+    QLabel* StaticText2;
+    QPushButton* Button1;
+
+    // y1_CheckBox .. y6_CheckBox and y1_Edit .. y6_Edit by formula number 1..6 (index 0
+    // holds nothing).
+    QCheckBox* Formel_CheckBox[Formel_Anzahl + 1]{};
+    QLineEdit* Formel_Edit[Formel_Anzahl + 1]{};
+
+private:
+    void Anordnen();
+    void Formeln_Anordnen();
+    void Anzeige_Anordnen();
+    void Verbinden_Alle();
+    void Kurve_Zeichnen(int nummer, const QString& text);
+};
