@@ -13,14 +13,19 @@
 // shown in a message box titled "Verantis" with its text (what(); empty for an exception
 // that is no std::exception); the program then goes on.
 
-// Shows the box (through the message hook of meldung.h).
-void Fehler_Zeigen(const char* text);
+class QAbstractButton;
+
+// Shows the box for the error (through the message hook of meldung.h).
+void Fehler_Zeigen(const std::exception_ptr& fehler);
 
 namespace fehlerbericht_intern {
 // How many protected handlers are running on this thread. A handler that another handler
-// triggers in code (a click performed on a button) lets its error pass to the outer one,
-// which ends too and shows it once. Anwendung::notify starts each event afresh at 0.
+// triggers in code (a click performed on a button) must not let its error unwind through the
+// Qt code between the two: it parks the error here, and the outer handler takes it over
+// (Klicken rethrows it at once, else the outer handler shows it when it ends). Each event
+// that Anwendung::notify delivers starts afresh at 0, also in the nested loop of a modal box.
 inline thread_local int Tiefe = 0;
+inline thread_local std::exception_ptr Offener_Fehler;
 
 struct Tiefe_Waechter {
     Tiefe_Waechter() { ++Tiefe; }
@@ -30,26 +35,33 @@ struct Tiefe_Waechter {
 };
 } // namespace fehlerbericht_intern
 
-// Runs handler under the default error report. Returns false when an error was caught (and
-// shown). Inside another protected handler the error is passed on instead (see above).
+// Runs handler under the default error report. Returns false when an error ended it (it has
+// then been shown, or parked for the outer handler, see above).
 template <class Handler> bool Geschuetzt(Handler&& handler) {
     using namespace fehlerbericht_intern;
-    if (Tiefe > 0) {
-        const Tiefe_Waechter waechter;
-        std::forward<Handler>(handler)();
-        return true;
-    }
+    std::exception_ptr fehler;
     try {
         const Tiefe_Waechter waechter;
         std::forward<Handler>(handler)();
-        return true;
-    } catch (const std::exception& fehler) {
-        Fehler_Zeigen(fehler.what());
     } catch (...) {
-        Fehler_Zeigen("");
+        fehler = std::current_exception();
     }
+    if (Tiefe > 0) {
+        if (fehler && !Offener_Fehler) Offener_Fehler = fehler;
+        return !fehler;
+    }
+    // An error parked by a handler this one triggered and that nobody rethrew.
+    std::exception_ptr geparkt = std::exchange(Offener_Fehler, nullptr);
+    if (!fehler) fehler = geparkt;
+    if (!fehler) return true;
+    Fehler_Zeigen(fehler);
     return false;
 }
+
+// Performs a click on knopf in code, as one handler triggers another. An error of the
+// triggered handler ends the calling handler too, right here, and is shown once. (A plain
+// knopf->click() shows it as well, but only when the calling handler has ended.)
+void Klicken(QAbstractButton* knopf);
 
 // Connects a signal to a handler that runs under the default error report. The handler is a
 // member function of empfaenger (Verbinden(knopf, &QPushButton::clicked, this,

@@ -22,7 +22,7 @@ public:
 
     // The picture, for showing it (QPainter::drawImage) and for tests.
     const QImage& Bild() const { return bild_; }
-    // The colour at (x, y) as 0xRRGGBB; 0 outside the image.
+    // The colour at (x, y) as 0xffRRGGBB (compare with QColor::rgb()); 0 outside the image.
     QRgb Pixel(int x, int y) const;
 
     QColor Stift_Farbe{Qt::black};   // pen: lines and ellipse outlines

@@ -48,9 +48,15 @@ public:
     QPushButton innen;
     int schritte = 0;
 
+    bool klicken_ueber_plattform = true;
+
     void Aussen_Click() {
         ++schritte;
-        innen.click(); // one handler triggers another, as the windows do
+        // one handler triggers another, as the windows do
+        if (klicken_ueber_plattform)
+            Klicken(&innen);
+        else
+            innen.click();
         ++schritte;
     }
     void Innen_Click() {
@@ -70,6 +76,7 @@ private slots:
     void Fehlerbericht_data();
     void Fehlerbericht();
     void Verbinden_mit_Handler_und_Argument();
+    void Verschachtelter_Handler_meldet_einmal_data();
     void Verschachtelter_Handler_meldet_einmal();
     void Anwendung_faengt_Fehler_aus_Ereignissen();
     void Anwendung_setzt_den_Dezimalpunkt();
@@ -186,19 +193,37 @@ void Plattform_Test::Verbinden_mit_Handler_und_Argument() {
              QString::fromUtf8("'1.5' ist kein gültiger Gleitkommawert"));
 }
 
+void Plattform_Test::Verschachtelter_Handler_meldet_einmal_data() {
+    QTest::addColumn<bool>("klicken_ueber_plattform");
+    QTest::addColumn<int>("schritte");
+    // Klicken: the inner handler's error ends the outer handler too, right after the click.
+    QTest::newRow("Klicken") << true << 2;
+    // A plain click(): the outer handler goes on and shows the error when it ends.
+    QTest::newRow("click") << false << 3;
+}
+
 void Plattform_Test::Verschachtelter_Handler_meldet_einmal() {
-    // The inner handler's error ends the outer handler too, and is shown once.
+    QFETCH(bool, klicken_ueber_plattform);
+    QFETCH(int, schritte);
     Meldungs_Falle falle;
     Fenster fenster;
+    fenster.klicken_ueber_plattform = klicken_ueber_plattform;
     Verbinden(&fenster.aussen, &QPushButton::clicked, &fenster, &Fenster::Aussen_Click);
     Verbinden(&fenster.innen, &QPushButton::clicked, &fenster, &Fenster::Innen_Click);
     fenster.aussen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenster.aussen));
     falle.Erwarten();
     QTest::mouseClick(&fenster.aussen, Qt::LeftButton);
-    QCOMPARE(fenster.schritte, 2);
+    QCOMPARE(fenster.schritte, schritte);
     QCOMPARE(falle.Anzahl(), 1);
     QCOMPARE(falle.Letzte().text, QString::fromUtf8("Gleitkommaüberlauf"));
+
+    // Outside any handler, Klicken lets the triggered handler show its own error.
+    falle.Erwarten();
+    fenster.schritte = 0;
+    Klicken(&fenster.innen);
+    QCOMPARE(fenster.schritte, 1);
+    QCOMPARE(falle.Anzahl(), 2);
 }
 
 void Plattform_Test::Anwendung_faengt_Fehler_aus_Ereignissen() {
