@@ -1,0 +1,252 @@
+// The equation page driven as a user would: typing, clicking "=", "Abbrechen" and
+// "Beispiele", and reading the result list when the worker's timer has run.
+#include "support/ui_fixture.h"
+
+#include "ui/formulare.h"
+#include "ui/gleichung_seite.h"
+#include "ui/start.h"
+#include "ui/system_seite.h"
+#include "ui/tform1.h"
+#include "worker/auftrag.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+
+constexpr int Warten_ms = 60000;
+const QString Trenner(161, QChar('-'));
+
+Gleichung_Seite* Seite() {
+    return Form1->Gleichungen_X;
+}
+
+QStringList Liste() {
+    QStringList zeilen;
+    for (int i = 0; i < Seite()->Ergebnisse_ListBox->count(); ++i)
+        zeilen << Seite()->Ergebnisse_ListBox->item(i)->text();
+    return zeilen;
+}
+
+bool Leerlauf() {
+    return Seite()->IstGleich_Button->isEnabled() && Seite()->Abbrechen_Button->isHidden();
+}
+
+void Gleichung_Eingeben(const QString& links, const QString& rechts) {
+    Seite()->GleichLinks_LineEdit->clear();
+    Seite()->GleichRechts_LineEdit->clear();
+    QTest::keyClicks(Seite()->GleichLinks_LineEdit, links);
+    QTest::keyClicks(Seite()->GleichRechts_LineEdit, rechts);
+}
+
+// Clicks "=" and waits until the result timer has restored the idle look.
+QStringList Loesen(const QString& links, const QString& rechts) {
+    Seite()->Ergebnisse_ListBox->clear();
+    Gleichung_Eingeben(links, rechts);
+    QTest::mouseClick(Seite()->IstGleich_Button, Qt::LeftButton);
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(Leerlauf(), Warten_ms); }();
+    return Liste();
+}
+
+} // namespace
+
+class Gleichung_Seite_Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        Fenster_Erzeugen();
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }
+
+    void startzustand() {
+        QCOMPARE(Form1->TabbedNotebook1->currentIndex(), 0);
+        QCOMPARE(Form1->TabbedNotebook1->tabText(0), QString("Gleichungen_X"));
+        QCOMPARE(Form1->TabbedNotebook1->tabText(1), QString("Plotter"));
+        QCOMPARE(Form1->TabbedNotebook1->tabText(2), QString("Gleichungen_XYZ"));
+        QCOMPARE(Form1->windowTitle(), QString("Verantis_2011"));
+        QCOMPARE(Seite()->Um_Edit->text(), QString("0"));
+        QCOMPARE(Seite()->Bereich_Edit->text(), QString("1000"));
+        QCOMPARE(Seite()->MinX_Label->text(), QString("-1000"));
+        QCOMPARE(Seite()->MaxX_Label->text(), QString("1000"));
+        QVERIFY(Seite()->Schrittweiter_Items[1]->isChecked());
+        QCOMPARE(Schritte_je_Einheit.load(), 100.0L);
+        QVERIFY(Seite()->Abbrechen_Button->isHidden());
+        QCOMPARE(Form1->Gleichungen_XYZ->Tabelle_XYZ->model()->columnCount(), 7);
+        QCOMPARE(Form1->Gleichungen_XYZ->Tabelle_XYZ->model()->rowCount(), 6);
+    }
+
+    void bereich_tippen_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<bool>("alles_markiert");
+        QTest::addColumn<QString>("nachher");
+        QTest::addColumn<QString>("min_x");
+        QTest::addColumn<QString>("max_x");
+        QTest::newRow("half width 0 becomes 1") << "Bereich"
+                                                << "1000"
+                                                << "0" << true << "1"
+                                                << "-1"
+                                                << "1";
+        QTest::newRow("seventh digit keeps 100000") << "Bereich"
+                                                    << "100000"
+                                                    << "5" << false << "100000"
+                                                    << "-100000"
+                                                    << "100000";
+        QTest::newRow("letters and signs are filtered") << "Bereich"
+                                                        << "1000"
+                                                        << "-a,." << false << "1000"
+                                                        << "-1000"
+                                                        << "1000";
+        QTest::newRow("leading zeros removed") << "Um"
+                                               << "0"
+                                               << "007" << true << "7"
+                                               << "-993"
+                                               << "1007";
+        QTest::newRow("centre above the limit") << "Um"
+                                                << "0"
+                                                << "2000000000" << true << "1000000000"
+                                                << "999999000"
+                                                << "1000001000";
+    }
+
+    void bereich_tippen() {
+        QFETCH(QString, edit);
+        QFETCH(QString, vorher);
+        QFETCH(QString, getippt);
+        QFETCH(bool, alles_markiert);
+        QFETCH(QString, nachher);
+        QFETCH(QString, min_x);
+        QFETCH(QString, max_x);
+        Seite()->Um_Edit->setText("0");
+        Seite()->Bereich_Edit->setText("1000");
+        QLineEdit* ziel = edit == "Um" ? Seite()->Um_Edit : Seite()->Bereich_Edit;
+        ziel->setText(vorher);
+        if (alles_markiert)
+            ziel->selectAll();
+        else
+            ziel->end(false);
+        QTest::keyClicks(ziel, getippt);
+        QCOMPARE(ziel->text(), nachher);
+        QCOMPARE(Seite()->MinX_Label->text(), min_x);
+        QCOMPARE(Seite()->MaxX_Label->text(), max_x);
+    }
+
+    void mittelpunkt_loeschen_gibt_null() {
+        Seite()->Um_Edit->setText("123");
+        Seite()->Um_Edit->selectAll();
+        QTest::keyClick(Seite()->Um_Edit, Qt::Key_Backspace);
+        QCOMPARE(Seite()->Um_Edit->text(), QString("0"));
+        QCOMPARE(Um_Wert.load(), 0);
+    }
+
+    void elfte_ziffer_meldet_umwandlungsfehler() {
+        Seite()->Um_Edit->setText("1000000000");
+        QCOMPARE(Um_Wert.load(), 1000000000);
+        Meldungs_Falle falle;
+        falle.Erwarten();
+        Seite()->Um_Edit->end(false);
+        QTest::keyClick(Seite()->Um_Edit, Qt::Key_0);
+        QCOMPARE(falle.Anzahl(), 1);
+        QCOMPARE(falle.Letzte().text, QString("'10000000000' ist kein gültiger Integerwert"));
+        QCOMPARE(falle.Letzte().titel, QString("Verantis"));
+        QCOMPARE(Seite()->Um_Edit->text(), QString("10000000000"));
+        QCOMPARE(Um_Wert.load(), 1000000000);
+        Seite()->Um_Edit->setText("0");
+        Seite()->Bereich_Edit->setText("1000");
+    }
+
+    void gleichung_loesen() {
+        const QStringList liste = Loesen("X^2", "X+2");
+        QCOMPARE(liste, (QStringList{"x^2 = x+2", "", "X1 = -1", "X2 =  2", Trenner}));
+        QCOMPARE(Seite()->ProgressBar1->maximum(), 200000);
+        QCOMPARE(Seite()->ProgressBar1->value(), 200000);
+        QCOMPARE(Seite()->Ergebnisse_ListBox->count(), 5);
+    }
+
+    void keine_loesung() { QCOMPARE(Loesen("x^2", "-1"), (QStringList{"x^2 = -1", "", Trenner})); }
+
+    void unbekanntes_wort() {
+        QCOMPARE(Loesen("sinx", "0.5"),
+                 (QStringList{"sinx = 0.5", "", "Unbekanntes Wort in der Gleichung!", Trenner}));
+    }
+
+    void abbrechen_gleich_nach_dem_start() {
+        Seite()->Ergebnisse_ListBox->clear();
+        Gleichung_Eingeben("sin(x)", "0");
+        QTest::mouseClick(Seite()->IstGleich_Button, Qt::LeftButton);
+        QVERIFY(Seite()->Abbrechen_Button->isVisible());
+        QVERIFY(!Seite()->IstGleich_Button->isEnabled());
+        QVERIFY(!Seite()->Beispiel_Button->isEnabled());
+        QTest::mouseClick(Seite()->Abbrechen_Button, Qt::LeftButton);
+        QCOMPARE(Seite()->ProgressBar1->value(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(Leerlauf(), Warten_ms);
+        QCOMPARE(Seite()->ProgressBar1->value(), 0);
+        // Either the request was taken back before the worker saw it (nothing listed), or the
+        // scan stopped at once and lists what it found before the cancel.
+        const QStringList liste = Liste();
+        if (!liste.isEmpty()) {
+            QCOMPARE(liste.first(), QString("sin(x) = 0"));
+            QCOMPARE(liste.last(), Trenner);
+        }
+        QCOMPARE(Rechnen_Flag.load(), 0);
+    }
+
+    void schrittweite_zehntel() {
+        Seite()->Schrittweiter_Items[0]->click();
+        QCOMPARE(Schritte_je_Einheit.load(), 10.0L);
+        const QStringList liste = Loesen("3*X", "15");
+        QCOMPARE(Seite()->ProgressBar1->maximum(), 20000);
+        QCOMPARE(liste, (QStringList{"3*x = 15", "", "X1 =  5", Trenner}));
+        Seite()->Schrittweiter_Items[1]->click();
+        QCOMPARE(Schritte_je_Einheit.load(), 100.0L);
+    }
+
+    void eingabe_und_liste_loeschen() {
+        Gleichung_Eingeben("x", "1");
+        QTest::mouseClick(Seite()->EingabeClear_Button, Qt::LeftButton);
+        QVERIFY(Seite()->GleichLinks_LineEdit->text().isEmpty());
+        QVERIFY(Seite()->GleichRechts_LineEdit->text().isEmpty());
+        Seite()->Ergebnisse_ListBox->addItem("alt");
+        QTest::mouseClick(Seite()->ListBoxClear_Button, Qt::LeftButton);
+        QCOMPARE(Seite()->Ergebnisse_ListBox->count(), 0);
+    }
+
+    // Runs last: the examples button has not been clicked before.
+    void beispiele() {
+        Seite()->Ergebnisse_ListBox->clear();
+        for (int nr = 1; nr <= 68; ++nr) {
+            QTRY_VERIFY_WITH_TIMEOUT(Seite()->Beispiel_Button->isEnabled(), Warten_ms);
+            const int zeilen_vorher = Seite()->Ergebnisse_ListBox->count();
+            QTest::mouseClick(Seite()->Beispiel_Button, Qt::LeftButton);
+            const int erwartet = nr == 68 ? 1 : nr;
+            QCOMPARE(Seite()->Beispiel_Button->text(), QString("Beipiel-Nr: %1").arg(erwartet));
+            QTRY_VERIFY_WITH_TIMEOUT(Leerlauf(), Warten_ms);
+            const QStringList liste = Liste().mid(zeilen_vorher);
+            if (nr == 1 || nr == 68) {
+                QCOMPARE(Seite()->GleichLinks_LineEdit->text(), QString("3*X"));
+                QCOMPARE(Seite()->GleichRechts_LineEdit->text(), QString("15"));
+                QCOMPARE(liste, (QStringList{"3*x = 15", "", "X1 =  5", Trenner}));
+            } else if (nr == 10) {
+                QCOMPARE(Seite()->GleichLinks_LineEdit->text(), QString("X^X+2.0*X^2+1,34*X"));
+            } else if (nr == 38) {
+                QCOMPARE(liste.first(), QString("x+21 = x+3/(x+2)"));
+                QCOMPARE(liste.at(2), QString("X1 = -1.857142857"));
+                QCOMPARE(liste.last(), Trenner);
+            }
+        }
+    }
+};
+
+VERANTIS_UI_TEST_MAIN(Gleichung_Seite_Test)
+#include "gleichung_seite_test.moc"

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+// The page "Gleichungen_X": an equation in x, its search range and step, the search on the
+// worker, and the list of solutions.
+class Gleichung_Seite : public QWidget {
+    Q_OBJECT
+public:
+    explicit Gleichung_Seite(QWidget* parent);
+
+    // Construction steps of the page: bounds, labels, step, in this order.
+    void Anfangswerte_Setzen();
+
+    void Um_EditChange();
+    void Bereich_EditChange();
+    void Schrittweiter_RadioGroupClick();
+    void IstGleich_ButtonClick();
+    void Abbrechen_ButtonClick();
+    void Ausgabe_XWerteTimer();
+    void Ergebnisse_Ausgeben();
+    void EingabeClear_ButtonClick();
+    void ListBoxClear_ButtonClick();
+    void Beispiel_ButtonClick();
+
+    // The item index of Schrittweiter_RadioGroup (-1 when none is selected).
+    int Schrittweite_Index() const;
+    void Schrittweite_Waehlen(int index);
+
+    QLineEdit* GleichLinks_LineEdit;
+    QPushButton* IstGleich_Button;
+    QLineEdit* GleichRechts_LineEdit;
+    QPushButton* EingabeClear_Button;
+    QPushButton* Abbrechen_Button;
+    QPushButton* Beispiel_Button;
+    QGroupBox* Suchbereich_GroupBox1;
+    QLabel* Label2;
+    QLineEdit* Um_Edit;
+    QLabel* Label1;
+    QLineEdit* Bereich_Edit;
+    QGroupBox* Schrittweiter_RadioGroup;
+    QRadioButton* Schrittweiter_Items[3];
+    QLabel* von_Label;
+    QLabel* MinX_Label;
+    QLabel* Label4;
+    QLabel* MaxX_Label;
+    QListWidget* Ergebnisse_ListBox;
+    QPushButton* ListBoxClear_Button;
+    QProgressBar* ProgressBar1;
+
+private:
+    void Anordnen();
+    void Verbinden();
+    void Grenzen_Beschriften();
+    void Leerlauf_Wiederherstellen();
+
+    int Beispiel_Nr = 0;
+    // Set when a cancel took back a request that the worker had not started: the result
+    // timer then only restores the idle look.
+    bool Nur_Zuruecksetzen = false;
+};
