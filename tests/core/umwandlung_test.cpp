@@ -7,12 +7,22 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
 
 template <class Fall> std::string Fallname(const testing::TestParamInfo<Fall>& info) {
     return info.param.name;
+}
+
+// Shows a case by its name in test listings instead of its bytes.
+template <class Fall>
+requires requires(const Fall& fall) {
+    fall.name;
+}
+void PrintTo(const Fall& fall, std::ostream* aus) {
+    *aus << fall.name;
 }
 
 // --- StrToInt -------------------------------------------------------------------------------
