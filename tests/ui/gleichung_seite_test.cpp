@@ -174,6 +174,11 @@ private slots:
         QCOMPARE(Seite()->Ergebnisse_ListBox->count(), 5);
     }
 
+    // printf formats keep the decimal point whatever locale the environment gives.
+    void dezimalpunkt_im_ergebnis() {
+        QCOMPARE(Loesen("2*x", "3,25"), (QStringList{"2*x = 3,25", "", "X1 =  1.625", Trenner}));
+    }
+
     void keine_loesung() { QCOMPARE(Loesen("x^2", "-1"), (QStringList{"x^2 = -1", "", Trenner})); }
 
     void unbekanntes_wort() {
