@@ -1,0 +1,107 @@
+#include "solve/suche.h"
+#include "worker/auftrag.h"
+#include "worker/rechnen_thread.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+long long Schritt_Anzahl(long double unten, long double oben, long double schritte_je_einheit) {
+    const long double anzahl =
+        std::trunc((std::trunc(oben) - std::trunc(unten)) * schritte_je_einheit);
+    constexpr long double Deckel = 0x1p62L;
+    if (!(anzahl > 0)) return 0;
+    if (anzahl >= Deckel) return static_cast<long long>(Deckel);
+    return static_cast<long long>(anzahl);
+}
+
+int RechnenThread::Abtasten(long double unten, long double oben) {
+    Abtasten_Beginnen(unten, oben);
+    return Abtasten_Fortsetzen(LLONG_MAX);
+}
+
+void RechnenThread::Abtasten_Beginnen(long double unten, long double oben) {
+    Abtastung a;
+    const long double s = Schritte_je_Einheit.load();
+    a.Schritte = s;
+    a.Sprung_Grenze = s == 10 ? 20 : s == 100 ? 15 : s == 1000 ? 10 : 5;
+    a.Schritt_Anzahl = std::min<long long>(Schritt_Anzahl(unten, oben, s), INT_MAX);
+    a.K = unten * s;
+    a.Beendet = a.Schritt_Anzahl <= 0;
+    Kandidat_Anzahl = 0;
+
+    // An empty interval has no start point either. A failed start point leaves a difference
+    // of 0, which forms no sign change with the first good point.
+    const long double x = a.K / s;
+    long double d = 0;
+    if (!a.Beendet && Differenz_Bilden(x, d)) {
+        a.D_Vorher = d;
+        a.X_Vorher = x;
+        if (d == 0) {
+            Kandidat_Anzahl = 1;
+            Kandidat_Links[1] = static_cast<double>(x);
+            Kandidat_Rechts[1] = static_cast<double>(x);
+        }
+    }
+    Stand = a;
+}
+
+int RechnenThread::Abtasten_Fortsetzen(long long bis_schritt) {
+    int n = Kandidat_Anzahl;
+    if (Stand.Beendet) return n;
+
+    const long double s = Stand.Schritte;
+    const long double sprung_grenze = Stand.Sprung_Grenze;
+    const long long schritt_anzahl = Stand.Schritt_Anzahl;
+    const long long letzter = std::min(bis_schritt, schritt_anzahl);
+    long double k = Stand.K;
+    long double d_vorher = Stand.D_Vorher;
+    long double x_vorher = Stand.X_Vorher;
+    long long i = Stand.Schritt;
+    bool beendet = false;
+
+    while (i < letzter) {
+        if (Rechnen_Flag.load(std::memory_order_relaxed) == 0) {
+            beendet = true;
+            break;
+        }
+        ++i;
+        k += 1;
+        Fortschritt.store(static_cast<int>(i), std::memory_order_relaxed);
+        // A fresh division at every step, so the grid does not drift.
+        const long double x = k / s;
+        long double d;
+        // A failed point leaves the last good point standing, so the next good one bridges
+        // the failed run.
+        if (!Differenz_Bilden(x, d)) continue;
+        if (d == 0) {
+            if (n < XWerte_Max) {
+                ++n;
+                Kandidat_Links[n] = static_cast<double>(x);
+                Kandidat_Rechts[n] = static_cast<double>(x);
+            }
+        } else if (std::fabs(d) < sprung_grenze && d_vorher * d < 0) {
+            if (n < XWerte_Max) {
+                ++n;
+                Kandidat_Links[n] = static_cast<double>(x_vorher);
+                Kandidat_Rechts[n] = static_cast<double>(x);
+            }
+            if (n >= XWerte_Max) {
+                Ober.Meldung_Zeigen(Meldung_Liste_Voll);
+                Fortschritt.store(static_cast<int>(schritt_anzahl), std::memory_order_relaxed);
+                beendet = true;
+                break;
+            }
+        }
+        d_vorher = d;
+        x_vorher = x;
+    }
+
+    Stand.K = k;
+    Stand.D_Vorher = d_vorher;
+    Stand.X_Vorher = x_vorher;
+    Stand.Schritt = i;
+    Stand.Beendet = beendet || i >= schritt_anzahl;
+    Kandidat_Anzahl = n;
+    return n;
+}

@@ -1,0 +1,322 @@
+#include "oberflaeche_attrappe.h"
+#include "solve/runden.h"
+#include "solve/suche.h"
+#include "worker/auftrag.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Feld = Oberflaeche::Feld;
+
+// ---- Job 1 from the edits to the result list -------------------------------------------------
+
+struct Gleichungsfall {
+    const char* name;
+    const char* links;
+    const char* rechts;
+    const char* um;
+    const char* bereich;
+    const char* ueberschrift;
+    std::vector<long double> loesungen;
+};
+
+class Gleichungen : public Worker_Test, public testing::WithParamInterface<Gleichungsfall> {};
+
+TEST_P(Gleichungen, ListTheHeadingAndFindTheSolutionsInOrder) {
+    const Gleichungsfall& fall = GetParam();
+    Gleichung(fall.links, fall.rechts);
+    ober.Texte[Feld::Um] = fall.um;
+    ober.Texte[Feld::Bereich] = fall.bereich;
+    Auftrag_Ausfuehren(Auftrag_Gleichung);
+
+    EXPECT_EQ(Ergebnisse(), fall.loesungen);
+    EXPECT_STREQ(worker.Ueberschrift, fall.ueberschrift);
+    const long long um = std::stoll(fall.um);
+    const long long bereich = std::stoll(fall.bereich);
+    const std::vector<std::string> erwartet{
+        std::string("Zeile:") + fall.ueberschrift, "Zeile:", "Neu_Zeichnen",
+        "Grenzen:" + std::to_string(um - bereich) + " " + std::to_string(um + bereich),
+        "Ausgabe_XWerte"};
+    EXPECT_EQ(ober.Aufrufe_Ohne_Lesen(), erwartet);
+    EXPECT_EQ(Fortschritt.load(), 2 * bereich * 100); // the whole scan ran
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Gleichungen,
+    testing::Values(
+        Gleichungsfall{"exact_zero_on_grid", "3*X", "15", "0", "1000", "3*x = 15", {5}},
+        Gleichungsfall{"two_roots_in_order", "X^2", "X+2", "0", "1000", "x^2 = x+2", {-1, 2}},
+        Gleichungsfall{"sign_changes_refined",
+                       "x^2",
+                       "2",
+                       "0",
+                       "10",
+                       "x^2 = 2",
+                       {-1.4142135624L, 1.4142135624L}},
+        // The start point counts like every other grid point.
+        Gleichungsfall{"roots_at_both_bounds", "x^2", "4", "0", "2", "x^2 = 4", {-2, 2}},
+        Gleichungsfall{"root_at_lower_bound_only", "x", "-3", "0", "3", "x = -3", {-3}},
+        // The right-hand differences -200 and 200 exceed the jump limit 15.
+        Gleichungsfall{
+            "pole_between_grid_points", "1/(x-0.005)", "0", "0", "1000", "1/(x-0.005) = 0", {}},
+        // The division by zero at x = 0 is no root.
+        Gleichungsfall{"pole_on_grid_point", "1/x", "0", "0", "1000", "1/x = 0", {}},
+        // Above x = 0.516 the product overflows: those points fail, the scan goes on.
+        Gleichungsfall{"faulting_points_are_skipped",
+                       "x+0*(expn(11000*x)*expn(11000*x))",
+                       "0.25",
+                       "0",
+                       "1",
+                       "x+0*(expn(11000*x)*expn(11000*x)) = 0.25",
+                       {0.25L}},
+        Gleichungsfall{"no_root", "x^2", "-1", "0", "1000", "x^2 = -1", {}},
+        Gleichungsfall{"centre_moves_the_range", "x", "1500", "1000", "600", "x = 1500", {1500}},
+        Gleichungsfall{"outside_the_range", "x", "1500", "0", "1000", "x = 1500", {}}),
+    [](const auto& zeile) { return std::string(zeile.param.name); });
+
+TEST_F(Worker_Test, SqrtAgainstSineSkipsTheNegativeHalf) {
+    Gleichung("sqrt(x)", "sin(x)*3");
+    Auftrag_Ausfuehren(Auftrag_Gleichung);
+
+    // x = 0 is an exact zero; the others come from sign changes in (0, 9].
+    const std::vector<long double> loesungen = Ergebnisse();
+    ASSERT_EQ(loesungen.size(), 5U);
+    EXPECT_EQ(loesungen[0], 0);
+    EXPECT_TRUE(std::is_sorted(loesungen.begin(), loesungen.end()));
+    for (const long double x : loesungen) {
+        EXPECT_GE(x, 0);
+        EXPECT_LT(x, 9);
+        EXPECT_NEAR(std::sqrt(x) - 3 * std::sin(x), 0, 1e-9L) << "x = " << x;
+    }
+}
+
+TEST_F(Worker_Test, IdentityFillsTheListWithExactZerosWithoutAMessage) {
+    Gleichung("x", "x");
+    Auftrag_Ausfuehren(Auftrag_Gleichung);
+
+    ASSERT_EQ(XWerte_Anzahl, XWerte_Max);
+    for (int j = 1; j <= XWerte_Max; ++j)
+        ASSERT_EQ(XWerte[j], Runden((-100000 + j - 1) / 100.0L, 10)) << "j = " << j;
+    EXPECT_EQ(std::count_if(ober.Aufrufe.begin(), ober.Aufrufe.end(),
+                            [](const std::string& a) { return a.rfind("Meldung:", 0) == 0; }),
+              0);
+    EXPECT_EQ(Fortschritt.load(), 200000); // the scan ran to its end
+}
+
+TEST_F(Worker_Test, EqualQuotientsListEveryGridPointButThePole) {
+    Gleichung("1/x", "1/x");
+    ober.Texte[Feld::Bereich] = "1";
+    Auftrag_Ausfuehren(Auftrag_Gleichung);
+
+    const std::vector<long double> loesungen = Ergebnisse();
+    ASSERT_EQ(loesungen.size(), 200U); // -1 .. -0.01 and 0.01 .. 1
+    EXPECT_EQ(loesungen.front(), -1);
+    EXPECT_EQ(loesungen.back(), 1);
+    EXPECT_EQ(std::count(loesungen.begin(), loesungen.end(), 0.0L), 0);
+}
+
+TEST_F(Worker_Test, UnknownWordSearchesNothing) {
+    XWerte_Anzahl = 3; // results of an earlier job
+    Gleichung("sinx", "0.5");
+    Auftrag_Ausfuehren(Auftrag_Gleichung);
+
+    EXPECT_EQ(XWerte_Anzahl, 0);
+    const std::vector<std::string> erwartet{"Zeile:sinx = 0.5",
+                                            "Zeile:", "Zeile:Unbekanntes Wort in der Gleichung!",
+                                            "Neu_Zeichnen", "Ausgabe_XWerte"};
+    EXPECT_EQ(ober.Aufrufe_Ohne_Lesen(), erwartet);
+}
+
+TEST_F(Worker_Test, HeadingIsCutAt255Characters) {
+    const std::string lang(200, 'x');
+    Gleichung(lang, lang);
+    Auftrag_Ausfuehren(Auftrag_Gleichung);
+
+    const std::string ueberschrift = worker.Ueberschrift;
+    EXPECT_EQ(ueberschrift, (lang + " = " + lang).substr(0, 255));
+    EXPECT_EQ(ober.Aufrufe_Ohne_Lesen().front(), "Zeile:" + ueberschrift);
+}
+
+// ---- Job 2 -------------------------------------------------------------------------------------
+
+TEST_F(Worker_Test, IntersectionJobSearchesTheDialogsBoundsAndKeepsACopy) {
+    Gleichung("x^3-x^2-6x", "0.0");
+    Auftrag_Ausfuehren(Auftrag_Integral);
+
+    const std::vector<long double> erwartet{-2, 0, 3};
+    EXPECT_EQ(Ergebnisse(), erwartet);
+    EXPECT_EQ(
+        std::vector<long double>(Integral_XWerte + 1, Integral_XWerte + 1 + Integral_XWerte_Anzahl),
+        erwartet);
+    const std::vector<std::string> aufrufe{
+        "Zeile:x^3-x^2-6*x = 0.0",     "Zeile:",         "Neu_Zeichnen", "Grenzen:-2 3",
+        "Fortschritt_Vorbereiten:500", "Ausgabe_XWerte", "Pause:500",    "AusgabeIntegral"};
+    EXPECT_EQ(ober.Aufrufe_Ohne_Lesen(), aufrufe);
+    EXPECT_EQ(Fortschritt.load(), 500);
+
+    // A search started before the dialog's report leaves the copy alone.
+    Gleichung("x", "1");
+    Auftrag_Ausfuehren(Auftrag_Gleichung);
+    EXPECT_EQ(Ergebnisse(), std::vector<long double>{1});
+    EXPECT_EQ(Integral_XWerte_Anzahl, 3);
+}
+
+TEST_F(Worker_Test, IntersectionJobRoundsTheBoundsOutward) {
+    Gleichung("x^3-x^2-6x", "0.0");
+    ober.Texte[Feld::Xu] = "0,5";
+    ober.Texte[Feld::Xo] = "2,5";
+    Auftrag_Ausfuehren(Auftrag_Integral);
+
+    EXPECT_EQ(MinX, 0);
+    EXPECT_EQ(MaxX, 3);
+    EXPECT_EQ(Ergebnisse(), (std::vector<long double>{0, 3}));
+    const std::vector<std::string> aufrufe = ober.Aufrufe_Ohne_Lesen();
+    EXPECT_EQ(aufrufe[3], "Grenzen:0,5 2,5"); // as typed
+    EXPECT_EQ(aufrufe[4], "Fortschritt_Vorbereiten:300");
+}
+
+TEST_F(Worker_Test, IntersectionJobWithUpperBoundNotAboveLowerFindsNothing) {
+    Gleichung("x", "2");
+    for (const char* xo : {"2", "-5"}) {
+        ober.Texte[Feld::Xu] = "2";
+        ober.Texte[Feld::Xo] = xo;
+        XWerte_Anzahl = 7;
+        Auftrag_Ausfuehren(Auftrag_Integral);
+        EXPECT_EQ(XWerte_Anzahl, 0) << "Xo = " << xo;
+        EXPECT_EQ(Integral_XWerte_Anzahl, 0) << "Xo = " << xo;
+    }
+    EXPECT_EQ(std::count(ober.Aufrufe.begin(), ober.Aufrufe.end(), "AusgabeIntegral"), 2);
+}
+
+TEST_F(Worker_Test, FullCandidateListStopsTheScanWithAMessage) {
+    Gleichung("sin(50*x)", "0.5");
+    ober.Texte[Feld::Xu] = "-100";
+    ober.Texte[Feld::Xo] = "100";
+    Auftrag_Ausfuehren(Auftrag_Integral);
+
+    EXPECT_EQ(Kandidat_Anzahl, XWerte_Max);
+    EXPECT_EQ(XWerte_Anzahl, XWerte_Max); // every candidate refines
+    EXPECT_LT(XWerte[XWerte_Max], 0);     // the list was full long before the end
+    EXPECT_EQ(Fortschritt.load(), 20000);
+    EXPECT_EQ(std::count(ober.Aufrufe.begin(), ober.Aufrufe.end(),
+                         "Meldung:Es können nicht alle Erbenisse Ausgegeben werden!"),
+              1);
+    for (int j = 1; j <= XWerte_Anzahl; ++j)
+        ASSERT_NEAR(std::sin(50 * XWerte[j]), 0.5L, 1e-8L) << "j = " << j;
+}
+
+// ---- The scan on its own -----------------------------------------------------------------------
+
+TEST_F(Worker_Test, CancelKeepsTheCandidatesFoundBefore) {
+    Seiten_Setzen("x^2", "2");
+    Rechnen_Flag.store(1);
+    worker.Abtasten_Beginnen(-1000, 1000);
+    EXPECT_EQ(worker.Abtasten_Fortsetzen(100000), 1); // up to x = 0
+    EXPECT_EQ(Fortschritt.load(), 100000);
+
+    Rechnen_Flag.store(0);
+    EXPECT_EQ(worker.Abtasten_Fortsetzen(LLONG_MAX), 1);
+    EXPECT_EQ(Fortschritt.load(), 100000); // no further step was made
+
+    worker.Ergebnisse_Sammeln(Kandidat_Anzahl);
+    EXPECT_EQ(Ergebnisse(), std::vector<long double>{-1.4142135624L});
+}
+
+TEST_F(Worker_Test, ScanUsesTheStepWidthItStartedWith) {
+    Seiten_Setzen("x", "0.5");
+    Rechnen_Flag.store(1);
+    worker.Abtasten_Beginnen(-1, 1);
+    Schritte_je_Einheit.store(10);
+    EXPECT_EQ(worker.Abtasten_Fortsetzen(LLONG_MAX), 1);
+    EXPECT_EQ(Fortschritt.load(), 200);
+}
+
+TEST_F(Worker_Test, FailedPointsAreBridged) {
+    // sqrt fails for |x - 0.5| < 0.02, around the root.
+    Seiten_Setzen("x+0*sqrt((x-0.5)^2-0.0004)", "0.5");
+    Rechnen_Flag.store(1);
+    ASSERT_EQ(worker.Abtasten(-1, 1), 1);
+    EXPECT_GE(Kandidat_Links[1], 0.47);
+    EXPECT_LE(Kandidat_Links[1], 0.48);
+    EXPECT_GE(Kandidat_Rechts[1], 0.52);
+    EXPECT_LE(Kandidat_Rechts[1], 0.53);
+}
+
+struct Sprungfall {
+    const char* name;
+    long double schritte_je_einheit;
+    int sprung;
+    int kandidaten;
+};
+
+class Sprung_Grenzen : public Worker_Test, public testing::WithParamInterface<Sprungfall> {};
+
+// A step from -h to h across the failed point x = 0 is a sign change only below the limit.
+TEST_P(Sprung_Grenzen, DependOnTheStepWidth) {
+    const Sprungfall& fall = GetParam();
+    Schritte_je_Einheit.store(fall.schritte_je_einheit);
+    // x*x and sqrt are correctly rounded, so the quotient is exactly -1 or 1.
+    const std::string links = std::to_string(fall.sprung) + "*(x/sqrt(x*x))";
+    Seiten_Setzen(links.c_str(), "0");
+    Rechnen_Flag.store(1);
+    EXPECT_EQ(worker.Abtasten(-1, 1), fall.kandidaten);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Sprung_Grenzen,
+                         testing::Values(Sprungfall{"step_0_1_below", 10, 19, 1},
+                                         Sprungfall{"step_0_1_at", 10, 20, 0},
+                                         Sprungfall{"step_0_01_below", 100, 14, 1},
+                                         Sprungfall{"step_0_01_at", 100, 15, 0},
+                                         Sprungfall{"step_0_001_below", 1000, 9, 1},
+                                         Sprungfall{"step_0_001_at", 1000, 10, 0},
+                                         Sprungfall{"other_step_below", 7, 4, 1},
+                                         Sprungfall{"other_step_at", 7, 5, 0}),
+                         [](const auto& zeile) { return std::string(zeile.param.name); });
+
+// ---- The refinement on its own -----------------------------------------------------------------
+
+TEST_F(Worker_Test, RefinementStartsFromTheMidpointWhenTheChordIsFlat) {
+    // g(1) = g(3) = 0.5: the midpoint 2 gives g = -0.5, then the chord to the fixed end 3.
+    Seiten_Setzen("(x-2)^2", "0.5");
+    bool fehlgeschlagen = true;
+    const long double x = worker.Verfeinern(1, 3, fehlgeschlagen);
+    EXPECT_FALSE(fehlgeschlagen);
+    EXPECT_EQ(Runden(x, 10), 2.7071067812L);
+}
+
+struct Fehlschlagfall {
+    const char* name;
+    const char* links;
+    long double von;
+    long double bis;
+};
+
+class Fehlschlaege : public Worker_Test, public testing::WithParamInterface<Fehlschlagfall> {};
+
+TEST_P(Fehlschlaege, FailTheCandidate) {
+    const Fehlschlagfall& fall = GetParam();
+    Seiten_Setzen(fall.links, "0");
+    bool fehlgeschlagen = false;
+    worker.Verfeinern(fall.von, fall.bis, fehlgeschlagen);
+    EXPECT_TRUE(fehlgeschlagen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Fehlschlaege,
+    testing::Values(
+        // The first chord lands on x = 0 exactly, where the quotient divides by zero.
+        Fehlschlagfall{"division_by_zero", "x/sqrt(x^2)", -0.5L, 0.5L},
+        // The first chord lands at 0.1, where g equals g(b): the estimate never moves again.
+        Fehlschlagfall{"no_convergence", "x/sqrt(x^2)", -0.3L, 0.5L},
+        Fehlschlagfall{"domain_error_at_an_end", "ln(x)", -1, 2},
+        Fehlschlagfall{"arithmetic_fault", "x-0.6+0*(expn(11000*x)*expn(11000*x))", 0.5L, 0.7L}),
+    [](const auto& zeile) { return std::string(zeile.param.name); });
+
+} // namespace
