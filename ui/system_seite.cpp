@@ -75,7 +75,9 @@ void System_Seite::Anordnen() {
     ListBox_XYZ = new QListWidget(this);
     ListBox_XYZ->setGeometry(4, 310, 974, 316);
     ListBox_XYZ->setFont(Schrift::Pixel(Schrift::Mono, 16));
-    ListBox_XYZ->setUniformItemSizes(true);
+    ListBox_XYZ->setUniformItemSizes(false);
+    // Long example lines run on past the edge; the horizontal scroll bar reaches them.
+    ListBox_XYZ->setTextElideMode(Qt::ElideNone);
     ListBox_XYZ->setStyleSheet("QListWidget { background-color: black; color: rgb(0,255,0); }"
                                "QListWidget::item { height: 18px; }");
     Liste_Loeschen = Knopf(this, "Liste Löschen", 418, 632, 97, 25);
@@ -190,7 +192,7 @@ void System_Seite::Beispiel_XYZClick() {
         Zeile_Anfuegen(Text(Beispiel_Zeile(system, r)));
     }
     Zeile_Anfuegen("");
-    Berechen_XYZ->click();
+    Klicken(Berechen_XYZ);
 }
 
 void System_Seite::Tabelle_LoeschenClick() {

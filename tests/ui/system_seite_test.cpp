@@ -1,0 +1,424 @@
+#include "support/ui_fixture.h"
+
+#include "platform/text/c_format.h"
+#include "platform/text/umwandlung.h"
+#include "ui/formulare.h"
+#include "ui/start.h"
+#include "ui/system_beispiel.h"
+#include "ui/system_seite.h"
+#include "ui/system_tabelle.h"
+#include "ui/system_zufall.h"
+#include "ui/tform1.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+const QString Trennlinie(95, QChar('-'));
+const QString Zellfehler_Titel = "Fehler in der Tabelle ";
+
+// The equations of a test, row by row: the value first, then the coefficients.
+using Gleichungen = QList<QStringList>;
+
+System_Seite* Seite() {
+    return Form1->Gleichungen_XYZ;
+}
+
+QStringList Listenzeilen() {
+    QStringList zeilen;
+    for (int i = 0; i < Seite()->ListBox_XYZ->count(); ++i)
+        zeilen << Seite()->ListBox_XYZ->item(i)->text();
+    return zeilen;
+}
+
+void Maus_Klicken(QAbstractButton* knopf) {
+    QTest::mouseClick(knopf, Qt::LeftButton);
+}
+
+void Anzahl_Waehlen(int n) {
+    Maus_Klicken(Seite()->Anzahl_RadioButton_Items[n - 2]);
+}
+
+QWidget* Fokus() {
+    QWidget* fokus = QApplication::focusWidget();
+    return fokus ? fokus : Seite()->Tabelle_XYZ;
+}
+
+// Sends the key to the focused widget and lets the event loop run, as it does between a
+// user's keys: the cell editor commits on Enter through a queued call.
+void Taste(Qt::Key taste) {
+    QTest::keyClick(Fokus(), taste);
+    QCoreApplication::processEvents();
+}
+
+// Key by key, because the first key opens the cell's editor, which takes the others.
+void Tippen(const QString& text) {
+    for (const QChar zeichen : text) {
+        QTest::keyClicks(Fokus(), QString(zeichen));
+        QCoreApplication::processEvents();
+    }
+}
+
+// Clicks the cell. A click on the cell that is already selected opens its editor (text
+// selected, so typing replaces it) after the double-click interval; a user waits that long.
+void Zelle_Anklicken(int spalte, int zeile) {
+    QTableView* tabelle = Seite()->Tabelle_XYZ;
+    const QModelIndex zelle = tabelle->model()->index(zeile, spalte);
+    QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, tabelle->visualRect(zelle).center());
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QCOMPARE(tabelle->currentIndex(), zelle);
+}
+
+// Clicks the cell and types the text as a user would, ending with Enter.
+void Zelle_Tippen(int spalte, int zeile, const QString& text) {
+    Zelle_Anklicken(spalte, zeile);
+    Tippen(text);
+    Taste(Qt::Key_Return);
+}
+
+// Chooses n = the number of equations and types the system into the grid from cell (1,1) on,
+// moving on with the tab key, which passes from the last column of a row to the value cell of
+// the next one. An empty text leaves its cell as it is.
+void System_Tippen(const Gleichungen& gleichungen) {
+    Anzahl_Waehlen(static_cast<int>(gleichungen.size()));
+    Zelle_Anklicken(1, 1);
+    for (const QStringList& zeile : gleichungen) {
+        for (const QString& text : zeile) {
+            Tippen(text);
+            Taste(Qt::Key_Tab);
+        }
+    }
+    Taste(Qt::Key_Escape);
+}
+
+void Alle_Zellen_Pruefen(const QString& erwartet) {
+    for (int spalte = 1; spalte < System_Tabelle::Spalten_Max; ++spalte)
+        for (int zeile = 1; zeile < System_Tabelle::Zeilen_Max; ++zeile)
+            QVERIFY2(Seite()->Zelle(spalte, zeile) == erwartet,
+                     qPrintable(QString("Zelle(%1,%2)").arg(spalte).arg(zeile)));
+}
+
+} // namespace
+
+class System_Seite_Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        Fenster_Erzeugen();
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Form1->TabbedNotebook1->setCurrentWidget(Seite());
+        QVERIFY(QTest::qWaitForWindowExposed(Seite()->Tabelle_XYZ));
+    }
+
+    // Runs first: the state the window's construction and creation event leave.
+    void startzustand() {
+        System_Seite* seite = Seite();
+        QCOMPARE(Anzahl_Unbekannte, 5);
+        QVERIFY(seite->Anzahl_RadioButton_Items[3]->isChecked());
+        QCOMPARE(seite->Anzahl_RadioButton_Items[3]->text(), QString("5"));
+        QCOMPARE(seite->Anzahl_RadioButton->title(), QString("Anzahl"));
+        QCOMPARE(seite->Tabelle_XYZ->model()->columnCount(), 7);
+        QCOMPARE(seite->Tabelle_XYZ->model()->rowCount(), 6);
+        QCOMPARE(seite->Zelle(0, 0), QString("Tabelle"));
+        QCOMPARE(seite->Zelle(0, 1), QString("Gleichung1:"));
+        QCOMPARE(seite->Zelle(0, 3), QString("Gleichung3:"));
+        QCOMPARE(seite->Zelle(0, 10), QString("Gleichung10:"));
+        QCOMPARE(seite->Zelle(1, 0), QString("Wert  = "));
+        QCOMPARE(seite->Zelle(2, 0), QString("k1* X1    +"));
+        QCOMPARE(seite->Zelle(11, 0), QString("k10* X10    +"));
+        // Header cells shown, hidden or not, come from the same texts.
+        QCOMPARE(seite->Tabelle_XYZ->model()->index(0, 6).data().toString(),
+                 QString("k5* X5    +"));
+        QCOMPARE(seite->Berechen_XYZ->text(), QString("Berechen"));
+        QCOMPARE(seite->Beispiel_XYZ->text(), QString("Beispiele"));
+        QCOMPARE(seite->Tabelle_Loeschen->text(), QString("Tabelle Löschen"));
+        QCOMPARE(seite->Liste_Loeschen->text(), QString("Liste Löschen"));
+        QCOMPARE(seite->ListBox_XYZ->count(), 0);
+    }
+
+    // Each test chooses the number of unknowns it needs.
+    void init() {
+        Maus_Klicken(Seite()->Liste_Loeschen);
+        Maus_Klicken(Seite()->Tabelle_Loeschen);
+    }
+
+    void kopfzellen_nehmen_keine_eingabe() {
+        QTableView* tabelle = Seite()->Tabelle_XYZ;
+        Zelle_Tippen(1, 1, "7");
+        // A click on a header cell selects nothing, and typing then goes to the current cell.
+        QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {},
+                          tabelle->visualRect(tabelle->model()->index(0, 2)).center());
+        QCOMPARE(tabelle->currentIndex(), tabelle->model()->index(1, 1));
+        QCOMPARE(Seite()->Zelle(2, 0), QString("k1* X1    +"));
+    }
+
+    void loesungen_data() {
+        QTest::addColumn<Gleichungen>("gleichungen");
+        QTest::addColumn<QStringList>("erwartet");
+        // 2x1 + x2 = 3, x1 + 3x2 = 5
+        QTest::newRow("regulaer") << Gleichungen{{"3", "2", "1"}, {"5", "1", "3"}}
+                                  << QStringList{"X[1] =  0.8", "X[2] =  1.4", Trennlinie};
+        // x1 + 2x2 = 3, 2x1 + 4x2 = 6
+        QTest::newRow("singulaer") << Gleichungen{{"3", "1", "2"}, {"6", "2", "4"}}
+                                   << QStringList{"Keine Loesung!", Trennlinie};
+        QTest::newRow("exponent und minus")
+            << Gleichungen{{"0,00001", "1", "0"}, {"-0,25", "0", "1"}}
+            << QStringList{"X[1] =  1E-05", "X[2] = -0.25", Trennlinie};
+        // x2 = 2, x1 = 1: every cyclic order of two equations meets a zero pivot.
+        QTest::newRow("null auf der diagonale")
+            << Gleichungen{{"2", "0", "1"}, {"1", "1", "0"}}
+            << QStringList{"X[1] =  1", "X[2] =  2", Trennlinie};
+    }
+
+    void loesungen() {
+        QFETCH(Gleichungen, gleichungen);
+        QFETCH(QStringList, erwartet);
+        System_Tippen(gleichungen);
+        Maus_Klicken(Seite()->Berechen_XYZ);
+        QCOMPARE(Listenzeilen(), erwartet);
+        QCOMPARE(Seite()->ListBox_XYZ->currentRow(), Seite()->ListBox_XYZ->count() - 1);
+        QVERIFY(Seite()->ListBox_XYZ->currentItem()->isSelected());
+    }
+
+    void punkt_wird_komma_und_gilt_als_dezimaltrenner() {
+        // 1.5 x1 + x2 = 2.5, x1 + x2 = 2
+        System_Tippen({{"2.5", "1.5", "1"}, {"2", "1", "1"}});
+        Maus_Klicken(Seite()->Berechen_XYZ);
+        QCOMPARE(Seite()->Zelle(1, 1), QString("2,5"));
+        QCOMPARE(Seite()->Zelle(2, 1), QString("1,5"));
+        QCOMPARE(Listenzeilen(), (QStringList{"X[1] =  1", "X[2] =  1", Trennlinie}));
+    }
+
+    void zellfehler_data() {
+        QTest::addColumn<Gleichungen>("gleichungen");
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<QString>("zelltext");
+        QTest::newRow("zwei punkte")
+            << Gleichungen{{"3", "1.2.3", "1"}, {"5", "1", "3"}}
+            << "Fehler in Zelle(2,1) >>----> '1,2.3' ist kein gültiger Gleitkommawert" << 2 << 1
+            << "1,2.3";
+        QTest::newRow("leerer wert")
+            << Gleichungen{{"", "2", "1"}, {"5", "1", "3"}}
+            << "Fehler in Zelle(1,1) >>----> '' ist kein gültiger Gleitkommawert" << 1 << 1 << "";
+        // Cells read before the faulty one are not reported; it is the first in reading order.
+        QTest::newRow("buchstaben in der zweiten gleichung")
+            << Gleichungen{{"3", "2", "1"}, {"5", "x", "3"}}
+            << "Fehler in Zelle(2,2) >>----> 'x' ist kein gültiger Gleitkommawert" << 2 << 2 << "x";
+        QTest::newRow("tausenderpunkt")
+            << Gleichungen{{"1.000,5", "2", "1"}, {"5", "1", "3"}}
+            << "Fehler in Zelle(1,1) >>----> '1,000,5' ist kein gültiger Gleitkommawert" << 1 << 1
+            << "1,000,5";
+    }
+
+    void zellfehler() {
+        QFETCH(Gleichungen, gleichungen);
+        QFETCH(QString, meldung);
+        QFETCH(int, spalte);
+        QFETCH(int, zeile);
+        QFETCH(QString, zelltext);
+        Seite()->ListBox_XYZ->addItem("vorher");
+        System_Tippen(gleichungen);
+        Meldungs_Falle falle;
+        falle.Erwarten();
+        Maus_Klicken(Seite()->Berechen_XYZ);
+        QCOMPARE(falle.Anzahl(), 1);
+        QCOMPARE(falle.Letzte().titel, Zellfehler_Titel);
+        QCOMPARE(falle.Letzte().text, meldung);
+        QCOMPARE(Seite()->Zelle(spalte, zeile), zelltext);
+        QCOMPARE(Listenzeilen(), QStringList{"vorher"});
+    }
+
+    void ueberlauf_beim_loesen() {
+        Seite()->ListBox_XYZ->addItem("vorher");
+        // Normalising the first equation divides 1E3000 by 1E-3000.
+        System_Tippen({{"1", "1E-3000", "1E3000"}, {"1", "1", "1"}});
+        Meldungs_Falle falle;
+        falle.Erwarten();
+        Maus_Klicken(Seite()->Berechen_XYZ);
+        QCOMPARE(falle.Anzahl(), 1);
+        QCOMPARE(falle.Letzte().titel, QString("Verantis"));
+        QCOMPARE(falle.Letzte().text, QString("Gleitkommaüberlauf"));
+        QCOMPARE(Listenzeilen(), QStringList{"vorher"});
+    }
+
+    void anzahl_aendert_nur_die_sichtbare_groesse() {
+        Anzahl_Waehlen(5);
+        Zelle_Tippen(5, 1, "51");
+        Zelle_Tippen(6, 2, "62");
+        Zelle_Tippen(1, 4, "14");
+        Zelle_Tippen(3, 5, "35");
+        Anzahl_Waehlen(3);
+        QCOMPARE(Anzahl_Unbekannte, 3);
+        QCOMPARE(Seite()->Tabelle_XYZ->model()->columnCount(), 5);
+        QCOMPARE(Seite()->Tabelle_XYZ->model()->rowCount(), 4);
+        Anzahl_Waehlen(5);
+        QCOMPARE(Anzahl_Unbekannte, 5);
+        QAbstractItemModel* modell = Seite()->Tabelle_XYZ->model();
+        QCOMPARE(modell->columnCount(), 7);
+        QCOMPARE(modell->rowCount(), 6);
+        QCOMPARE(modell->index(1, 5).data().toString(), QString("51"));
+        QCOMPARE(modell->index(2, 6).data().toString(), QString("62"));
+        QCOMPARE(modell->index(4, 1).data().toString(), QString("14"));
+        QCOMPARE(modell->index(5, 3).data().toString(), QString("35"));
+    }
+
+    void anzahl_zehn_zeigt_die_ganze_tabelle() {
+        Anzahl_Waehlen(10);
+        QCOMPARE(Anzahl_Unbekannte, 10);
+        QCOMPARE(Seite()->Tabelle_XYZ->model()->columnCount(), 12);
+        QCOMPARE(Seite()->Tabelle_XYZ->model()->rowCount(), 11);
+        Zelle_Tippen(11, 10, "1011");
+        QCOMPARE(Seite()->Zelle(11, 10), QString("1011"));
+    }
+
+    void tabelle_loeschen_leert_auch_verborgene_zellen() {
+        Anzahl_Waehlen(10);
+        Zelle_Tippen(11, 10, "1");
+        Zelle_Tippen(6, 4, "2");
+        Zelle_Tippen(1, 1, "3");
+        Anzahl_Waehlen(3);
+        Maus_Klicken(Seite()->Tabelle_Loeschen);
+        Alle_Zellen_Pruefen("");
+        QCOMPARE(Seite()->Zelle(0, 10), QString("Gleichung10:"));
+        QCOMPARE(Seite()->Zelle(11, 0), QString("k10* X10    +"));
+        Anzahl_Waehlen(10);
+        QCOMPARE(Seite()->Tabelle_XYZ->model()->index(10, 11).data().toString(), QString());
+    }
+
+    void liste_loeschen() {
+        System_Tippen({{"3", "2", "1"}, {"5", "1", "3"}});
+        Maus_Klicken(Seite()->Berechen_XYZ);
+        QCOMPARE(Seite()->ListBox_XYZ->count(), 3);
+        Maus_Klicken(Seite()->Liste_Loeschen);
+        QCOMPARE(Seite()->ListBox_XYZ->count(), 0);
+        QCOMPARE(Seite()->Zelle(1, 1), QString("3"));
+    }
+
+    void zufallsgenerator_folgt_der_klassischen_folge() {
+        Zufallsgenerator zufall;
+        zufall.Saat(1);
+        const int erste = zufall.Zahl();
+        const int zweite = zufall.Zahl();
+        const int dritte = zufall.Zahl();
+        QCOMPARE((QList<int>{erste, zweite, dritte}), (QList<int>{16838, 5758, 10113}));
+    }
+
+    void beispielzeile_data() {
+        QTest::addColumn<QList<double>>("koeffizienten");
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<QString>("zeile");
+        QTest::newRow("kurze zahl bekommt ein blank")
+            << QList<double>{5.5, 12.34} << 93.17 << " 5,50X[1] + 12,34X[2] = 93,17";
+        QTest::newRow("drei unbekannte") << QList<double>{99.99, 1.0, 10.05} << 1234.5678
+                                         << "99,99X[1] +  1,00X[2] + 10,05X[3] = 1234,5678";
+    }
+
+    void beispielzeile() {
+        QFETCH(QList<double>, koeffizienten);
+        QFETCH(double, wert);
+        QFETCH(QString, zeile);
+        Beispiel_System system;
+        system.Anzahl = static_cast<int>(koeffizienten.size());
+        for (int c = 1; c <= system.Anzahl; ++c)
+            system.Koeffizient[2][c] = koeffizienten[c - 1];
+        system.Wert[2] = wert;
+        QCOMPARE(QString::fromStdString(Beispiel_Zeile(system, 2)), zeile);
+    }
+
+    void beispiel_fuellt_tabelle_und_loest() {
+        constexpr int n = 4;
+        constexpr std::time_t sekunde = 1700000000;
+        Seite()->Uhr = [] { return sekunde; };
+        Anzahl_Waehlen(10);
+        Zelle_Tippen(6, 5, "bleibt");
+        Zelle_Tippen(11, 10, "auch");
+        Anzahl_Waehlen(n);
+        Maus_Klicken(Seite()->Beispiel_XYZ);
+
+        // The same seed drawn again gives the system that the page must have shown.
+        Zufallsgenerator zufall;
+        zufall.Saat(static_cast<std::uint32_t>(sekunde));
+        const Beispiel_System system = Beispiel_Ziehen(zufall, n);
+        QStringList erwartet{"Beispiel:"};
+        for (int r = 1; r <= n; ++r) {
+            QCOMPARE(Seite()->Zelle(1, r), QString::fromStdString(FloatToStr(system.Wert[r])));
+            QString zeile;
+            for (int c = 1; c <= n; ++c) {
+                const double k = system.Koeffizient[r][c];
+                QVERIFY(k >= 1.0 && k <= 99.99);
+                QCOMPARE(Seite()->Zelle(c + 1, r), QString::fromStdString(FloatToStr(k)));
+            }
+            erwartet << QString::fromStdString(Beispiel_Zeile(system, r));
+        }
+        erwartet << "";
+        for (int i = 1; i <= n; ++i) {
+            const double x = system.Loesung[i];
+            QVERIFY(x >= 1.0 && x <= 9.99);
+            // The listed solution is the drawn one, at most two decimals.
+            erwartet << QString::fromStdString(Format_C("X[%d] = % .10G", i, x));
+        }
+        erwartet << Trennlinie;
+        QCOMPARE(Listenzeilen(), erwartet);
+        QVERIFY(Listenzeilen()[n + 2].contains(QRegularExpression(R"(^X\[1\] =  \d\.\d{0,2}$)")));
+        QCOMPARE(Seite()->ListBox_XYZ->currentRow(), Seite()->ListBox_XYZ->count() - 1);
+        // Only columns 1..n+1 and rows 1..n are written.
+        QCOMPARE(Seite()->Zelle(6, 5), QString("bleibt"));
+        QCOMPARE(Seite()->Zelle(11, 10), QString("auch"));
+    }
+
+    void beispiele_in_einer_sekunde_gleichen_sich() {
+        Seite()->Uhr = [] { return std::time_t{1234567}; };
+        Anzahl_Waehlen(3);
+        const auto tabelle = [] {
+            QStringList texte;
+            for (int r = 1; r <= 3; ++r)
+                for (int c = 1; c <= 4; ++c)
+                    texte << Seite()->Zelle(c, r);
+            return texte;
+        };
+        Maus_Klicken(Seite()->Beispiel_XYZ);
+        const QStringList erste_tabelle = tabelle();
+        const QStringList erste_liste = Listenzeilen();
+        Maus_Klicken(Seite()->Beispiel_XYZ);
+        QCOMPARE(tabelle(), erste_tabelle);
+        QCOMPARE(Listenzeilen(), erste_liste + erste_liste);
+        // The next second seeds a different system.
+        Seite()->Uhr = [] { return std::time_t{1234568}; };
+        Maus_Klicken(Seite()->Beispiel_XYZ);
+        QVERIFY(tabelle() != erste_tabelle);
+    }
+
+    void beispiel_mit_zehn_unbekannten_bild() {
+        Seite()->Uhr = [] { return std::time_t{20110101}; };
+        Anzahl_Waehlen(10);
+        Maus_Klicken(Seite()->Beispiel_XYZ);
+        QCOMPARE(Seite()->ListBox_XYZ->count(), 1 + 10 + 1 + 10 + 1);
+        for (int i = 1; i <= 10; ++i) {
+            const QString zeile = Listenzeilen()[11 + i];
+            QVERIFY2(zeile.startsWith(QString("X[%1] = ").arg(i)), qPrintable(zeile));
+            const double x = zeile.mid(zeile.indexOf('=') + 1).toDouble();
+            QVERIFY2(x >= 1.0 && x <= 9.99 && std::abs(x * 100 - std::round(x * 100)) < 1e-6,
+                     qPrintable(zeile));
+        }
+        const QByteArray pfad = qgetenv("VERANTIS_BILD");
+        if (!pfad.isEmpty()) QVERIFY(Form1->grab().save(QString::fromLocal8Bit(pfad)));
+    }
+};
+
+VERANTIS_UI_TEST_MAIN(System_Seite_Test)
+
+#include "system_seite_test.moc"
