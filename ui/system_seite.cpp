@@ -75,7 +75,6 @@ void System_Seite::Anordnen() {
     ListBox_XYZ = new QListWidget(this);
     ListBox_XYZ->setGeometry(4, 310, 974, 316);
     ListBox_XYZ->setFont(Schrift::Pixel(Schrift::Mono, 16));
-    ListBox_XYZ->setUniformItemSizes(false);
     // Long example lines run on past the edge; the horizontal scroll bar reaches them.
     ListBox_XYZ->setTextElideMode(Qt::ElideNone);
     ListBox_XYZ->setStyleSheet("QListWidget { background-color: black; color: rgb(0,255,0); }"
