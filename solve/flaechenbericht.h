@@ -1,0 +1,62 @@
+#pragma once
+
+#include "solve/suche.h"
+
+#include <string>
+
+// The area report of the integral dialog: the areas between f and the x axis (or between f
+// and g) over Xu..Xo, split at the solutions of job 2, their two sums and the slope of f at
+// Xp. Plain C++: the dialog hands in its texts and a place for the lines.
+
+// The report's numbers: 10 significant digits (a 5 or more in the eleventh rounds up in
+// magnitude), decimal comma, trailing zeros dropped; fixed for 0.0001 <= |wert| < 1E10 after
+// rounding, else "1,5E-5" / "2,5E12"; "0" for zero (also -0), "INF", "-INF", "NAN".
+std::string Bericht_Zahl(long double wert);
+
+// A solution closer than this to Xu or Xo is taken for the bound itself.
+constexpr double Grenz_Abstand = 1e-5;
+
+// The end points of the report's intervals: Xu, the solutions taken in, Xo. Room for every
+// solution the search can store, so neither a solution nor Xo is ever cut off.
+struct Punktliste {
+    static constexpr int Max = XWerte_Max + 2;
+    long double Punkte[Max];
+    int Anzahl = 0;
+};
+
+// Xu, then those of xwerte[1..anzahl] (in their order) that lie strictly between Xu and Xo
+// and at least Grenz_Abstand from both (the differences rounded to double), then Xo. With
+// Xu >= Xo no solution is taken: the one interval runs from Xu to Xo.
+void Punktliste_Bilden(Punktliste& liste, long double xu, long double xo,
+                       const long double xwerte[], int anzahl);
+
+// Where the report's lines go (the dialog's list box).
+class Bericht_Ziel {
+public:
+    virtual ~Bericht_Ziel() = default;
+    virtual void Leeren() = 0;
+    virtual void Zeile_Anfuegen(const std::string& zeile) = 0; // UTF-8
+};
+
+struct Bericht_Eingaben {
+    int Anzahl_Gleichungen = 1; // 1: f and the x axis, 2: f and g
+    std::string F_Text;         // UTF-8, like every text here
+    std::string G_Text;
+    std::string Xu_Text;
+    std::string Xo_Text;
+    std::string Xp_Text;
+    // The solutions of job 2, 1-based.
+    const long double* XWerte = nullptr;
+    int XWerte_Anzahl = 0;
+};
+
+constexpr const char* Meldung_F_Unbekannt = "f(x) enthält ein unbekanntes Wort!";
+constexpr const char* Meldung_G_Unbekannt = "g(x) enthält ein unbekanntes Wort!";
+
+// Writes the report: reads Xu and Xo (a bad text throws Umwandlungs_Fehler before the target
+// is touched), loads f into G1_Formel and g into G2_Formel, clears the target, writes one line
+// per interval and the two sums, then reads Xp (a bad text throws here, after the sums) and
+// writes the slope of f. A formula with an unknown word gives its one error line instead. A
+// Gleitkomma_Fehler of the arithmetic ends the report where it occurs; the lines written so
+// far stay.
+void Flaechenbericht_Schreiben(const Bericht_Eingaben& eingaben, Bericht_Ziel& ziel);
