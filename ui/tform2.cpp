@@ -1,11 +1,275 @@
 #include "ui/tform2.h"
 
+#include "platform/fehlerbericht.h"
 #include "platform/ttimer.h"
+#include "ui/formulare.h"
+#include "ui/plotter_seite.h"
+#include "ui/schriften.h"
+#include "ui/tform1.h"
 
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent) {
-    Xu_Edit = new QLineEdit("-2", this);
-    Xo_Edit = new QLineEdit("3", this);
+#include <functional>
+#include <utility>
+
+int Anzahl_Gleichungen = 1;
+
+namespace {
+
+// An edit's key-press and double-click handlers. The key handler sees each typed character
+// and may replace it; the replacement is typed instead.
+class Eingabe_Filter : public QObject {
+public:
+    Eingabe_Filter(QLineEdit* edit, std::function<void(QChar&)> taste,
+                   std::function<void()> doppelklick)
+        : QObject(edit), taste_(std::move(taste)), doppelklick_(std::move(doppelklick)) {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::KeyPress && taste_) {
+            auto* taste = static_cast<QKeyEvent*>(ereignis);
+            if (taste->text().size() != 1) return false;
+            const QChar getippt = taste->text().at(0);
+            QChar zeichen = getippt;
+            // A handler that failed has been reported; its key is dropped.
+            if (!Geschuetzt([&] { taste_(zeichen); })) return true;
+            if (zeichen == getippt) return false;
+            QKeyEvent ersatz(QEvent::KeyPress, static_cast<int>(zeichen.toUpper().unicode()),
+                             taste->modifiers(), QString(zeichen));
+            QCoreApplication::sendEvent(objekt, &ersatz);
+            return true;
+        }
+        if (ereignis->type() == QEvent::MouseButtonDblClick && doppelklick_) {
+            Geschuetzt(doppelklick_);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QChar&)> taste_;
+    std::function<void()> doppelklick_;
+};
+
+// The numbers are typed with the decimal comma.
+void Punkt_Zu_Komma(QChar& zeichen) {
+    if (zeichen == QChar('.')) zeichen = QChar(',');
+}
+
+QLabel* Beschriftung(QWidget* eltern, const QString& text, int links, int oben,
+                     const QFont& schrift) {
+    auto* label = new QLabel(text, eltern);
+    label->setFont(schrift);
+    label->adjustSize();
+    label->move(links, oben);
+    return label;
+}
+
+QLineEdit* Eingabe(QWidget* eltern, const QString& text, int links, int oben, int breite) {
+    auto* edit = new QLineEdit(text, eltern);
+    edit->setGeometry(links, oben, breite, 24);
+    edit->setFont(Schrift::Pixel(Schrift::Sans, 13, true));
+    return edit;
+}
+
+QGroupBox* Gruppe(QWidget* eltern, const QString& titel, int links, int oben, int breite, int hoehe,
+                  const QFont& schrift) {
+    auto* gruppe = new QGroupBox(titel, eltern);
+    gruppe->setGeometry(links, oben, breite, hoehe);
+    gruppe->setFont(schrift);
+    return gruppe;
+}
+
+QPushButton* Knopf(QWidget* eltern, const QString& text, int links, int oben, int breite) {
+    auto* knopf = new QPushButton(text, eltern);
+    knopf->setGeometry(links, oben, breite, 25);
+    // In a dialog Return would otherwise click a button from inside an edit.
+    knopf->setAutoDefault(false);
+    return knopf;
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowStaysOnTopHint) {
+    setWindowTitle("Integral-. u. Differntialrechnung");
+    setModal(false);
+    setFont(Schrift::Basis());
+    setFixedSize(545, 419);
+    Anordnen();
     AusgabeIntegral = new TTimer(this);
+    AusgabeIntegral->Interval(100);
+    AusgabeIntegral->OnTimer = [this] { AusgabeIntegralTimer(); };
+    Verbinden_Alle();
+}
+
+void TForm2::Anordnen() {
+    const QFont normal = Schrift::Pixel(Schrift::Sans, 13);
+    const QFont fett = Schrift::Pixel(Schrift::Sans, 13, true);
+
+    GroupBox1 = Gruppe(this, "Ermittelt die Fläche zwischen dem Graphen  von f(x) und der X-Achse.",
+                       8, 8, 529, 403, fett);
+
+    NrGleichungRadioGroup = Gruppe(GroupBox1, "Anzahl:", 13, 30, 130, 110, normal);
+    // The items share the height below the caption evenly.
+    const char* const items[2] = {"1 Gleichung", "2 Gleichungen"};
+    for (int i = 0; i < 2; ++i) {
+        NrGleichung_Items[i] = new QRadioButton(items[i], NrGleichungRadioGroup);
+        NrGleichung_Items[i]->setGeometry(8, 17 + 44 * i, 118, 44);
+    }
+    NrGleichung_Items[0]->setChecked(true);
+
+    Label1 = Beschriftung(GroupBox1, "f(x)=", 149, 30, fett);
+    G1_Edit = Eingabe(GroupBox1, "x^3-x^2-6x", 198, 27, 296);
+    G2_Label = Beschriftung(GroupBox1, "g(x)=", 149, 60, fett);
+    G2_Label->setEnabled(false);
+    G2_Edit = Eingabe(GroupBox1, "x^2", 198, 57, 296);
+    G2_Edit->hide();
+
+    GroupBox3 = Gruppe(GroupBox1, "Grenzen", 159, 87, 335, 53, normal);
+    Label2 = Beschriftung(GroupBox3, "Xu=", 16, 24, fett);
+    Xu_Edit = Eingabe(GroupBox3, "-2", 56, 23, 107);
+    Label3 = Beschriftung(GroupBox3, "Xo=", 179, 24, fett);
+    Xo_Edit = Eingabe(GroupBox3, "3", 212, 21, 117);
+
+    Ausbage_GroupBox = Gruppe(GroupBox1, "Steigung im Punkt xp von f(x)", 13, 146, 212, 64, fett);
+    Label4 = Beschriftung(Ausbage_GroupBox, "Xp=", 16, 29, normal);
+    Xp_Edit = Eingabe(Ausbage_GroupBox, "3,141592654", 46, 26, 104);
+    Label5 = Beschriftung(Ausbage_GroupBox, "", 160, 32, fett);
+
+    Copy_Button =
+        Knopf(GroupBox1, "Copy y1 nach f(x)  u. y2 nach g(x) von der Eingabe", 239, 172, 271);
+    Copy_Button->setFont(Schrift::Basis());
+
+    Ausgabe_ListBox = new QListWidget(GroupBox1);
+    Ausgabe_ListBox->setGeometry(3, 216, 523, 153);
+    Ausgabe_ListBox->setFont(fett);
+    Ausgabe_ListBox->setUniformItemSizes(true);
+    Ausgabe_ListBox->setStyleSheet("QListWidget::item { height: 16px; }");
+
+    Integral_BerechenButton = Knopf(GroupBox1, "Integral_Berechen", 159, 375, 193);
+}
+
+void TForm2::Verbinden_Alle() {
+    for (QRadioButton* item : NrGleichung_Items)
+        Verbinden(item, &QRadioButton::clicked, this, &TForm2::NrGleichungRadioGroupClick);
+    Verbinden(Copy_Button, &QPushButton::clicked, this, &TForm2::Copy_ButtonClick);
+    Verbinden(Integral_BerechenButton, &QPushButton::clicked, this,
+              &TForm2::Integral_BerechenButtonClick);
+
+    new Eingabe_Filter(
+        G1_Edit, [this](QChar& key) { G1_EditKeyPress(key); }, [this] { G1_EditDblClick(); });
+    new Eingabe_Filter(
+        G2_Edit, [this](QChar& key) { G2_EditKeyPress(key); }, [this] { G2_EditDblClick(); });
+    new Eingabe_Filter(
+        Xo_Edit, [this](QChar& key) { Xo_EditKeyPress(key); }, [this] { Xo_EditDblClick(); });
+    new Eingabe_Filter(
+        Xu_Edit, [this](QChar& key) { Xu_EditKeyPress(key); }, [this] { Xu_EditDblClick(); });
+    new Eingabe_Filter(
+        Xp_Edit, [this](QChar& key) { Xp_EditKeyPress(key); }, nullptr);
+}
+
+// Centred over the main window when first shown; afterwards it stays where the user put it.
+void TForm2::setVisible(bool visible) {
+    if (visible && !zentriert_) {
+        zentriert_ = true;
+        Zentrieren();
+    }
+    QDialog::setVisible(visible);
+}
+
+void TForm2::Zentrieren() {
+    const QWidget* haupt = Form1 != nullptr ? static_cast<const QWidget*>(Form1) : parentWidget();
+    if (haupt == nullptr) return;
+    const QRect rahmen = haupt->frameGeometry();
+    // Our frame is not known before the first showing; it matches the main window's.
+    const QSize aussen = size() + (rahmen.size() - haupt->size());
+    move(rahmen.x() + (rahmen.width() - aussen.width()) / 2,
+         rahmen.y() + (rahmen.height() - aussen.height()) / 2);
+}
+
+// Escape would close a dialog; this one closes only through its frame.
+void TForm2::keyPressEvent(QKeyEvent* ereignis) {
+    if (ereignis->key() == Qt::Key_Escape) {
+        ereignis->accept();
+        return;
+    }
+    QDialog::keyPressEvent(ereignis);
+}
+
+int TForm2::NrGleichung_Index() const {
+    for (int i = 0; i < 2; ++i)
+        if (NrGleichung_Items[i]->isChecked()) return i;
+    return -1;
+}
+
+void TForm2::NrGleichungRadioGroupClick() {
+    switch (NrGleichung_Index()) {
+    case 0:
+        G2_Label->setEnabled(false);
+        G2_Edit->hide();
+        Anzahl_Gleichungen = 1;
+        GroupBox1->setTitle("Ermittelt die Fläche zwischen den Graphen f(x) und der xAchse.");
+        break;
+    case 1:
+        G2_Label->setEnabled(true);
+        G2_Edit->show();
+        Anzahl_Gleichungen = 2;
+        GroupBox1->setTitle("Ermittelt die Fläche zwischen den Graphen f(x) und g(x).");
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm2::Copy_ButtonClick() {
+    G1_Edit->setText(Form1->Plotter->y1_Edit->text());
+    G2_Edit->setText(Form1->Plotter->y2_Edit->text());
+}
+
+void TForm2::G1_EditDblClick() {
+    G1_Edit->clear();
+}
+
+void TForm2::G2_EditDblClick() {
+    G2_Edit->clear();
+}
+
+void TForm2::Xo_EditDblClick() {
+    Xo_Edit->clear();
+}
+
+void TForm2::Xu_EditDblClick() {
+    Xu_Edit->clear();
+}
+
+void TForm2::G1_EditKeyPress(QChar& Key) {
+    Punkt_Zu_Komma(Key);
+}
+
+void TForm2::G2_EditKeyPress(QChar& Key) {
+    Punkt_Zu_Komma(Key);
+}
+
+void TForm2::Xo_EditKeyPress(QChar& Key) {
+    Punkt_Zu_Komma(Key);
+}
+
+void TForm2::Xu_EditKeyPress(QChar& Key) {
+    Punkt_Zu_Komma(Key);
+}
+
+void TForm2::Xp_EditKeyPress(QChar& Key) {
+    Punkt_Zu_Komma(Key);
 }

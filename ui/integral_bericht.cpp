@@ -1,0 +1,87 @@
+// The integral dialog's two working handlers: the request of job 2 and the area report that
+// follows when the worker enables AusgabeIntegral.
+#include "platform/fehlerbericht.h"
+#include "platform/ttimer.h"
+#include "solve/flaechenbericht.h"
+#include "solve/suche.h"
+#include "ui/formulare.h"
+#include "ui/gleichung_seite.h"
+#include "ui/plot_bild.h"
+#include "ui/plotter_seite.h"
+#include "ui/tform1.h"
+#include "ui/tform2.h"
+#include "worker/auftrag.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <string>
+
+namespace {
+
+class Listen_Ziel : public Bericht_Ziel {
+public:
+    explicit Listen_Ziel(QListWidget* liste) : liste_(liste) {}
+    void Leeren() override { liste_->clear(); }
+    void Zeile_Anfuegen(const std::string& zeile) override {
+        liste_->addItem(QString::fromStdString(zeile));
+    }
+
+private:
+    QListWidget* liste_;
+};
+
+std::string Text_Von(const QLineEdit* edit) {
+    return edit->text().toStdString();
+}
+
+} // namespace
+
+void TForm2::Integral_BerechenButtonClick() {
+    Auftrag_Vormerken(Auftrag_Integral);
+    Gleichung_Seite& gleichung = *Form1->Gleichungen_X;
+    Plotter_Seite& plotter = *Form1->Plotter;
+    gleichung.GleichLinks_LineEdit->setText(G1_Edit->text());
+    if (Anzahl_Gleichungen == 1) {
+        gleichung.GleichRechts_LineEdit->setText("0.0");
+        plotter.y1_Edit->setText(G1_Edit->text());
+        plotter.y1_CheckBox->setChecked(true);
+        plotter.y2_CheckBox->setChecked(false);
+        Klicken(plotter.Zeichnen_Button);
+    } else if (Anzahl_Gleichungen == 2) {
+        gleichung.GleichRechts_LineEdit->setText(G2_Edit->text());
+        plotter.y1_Edit->setText(G1_Edit->text());
+        plotter.y2_Edit->setText(G2_Edit->text());
+        plotter.y1_CheckBox->setChecked(true);
+        plotter.y2_CheckBox->setChecked(true);
+        Klicken(plotter.Zeichnen_Button);
+        plotter.Plot_Image->repaint();
+    }
+    Form1->show();
+    Form1->TabbedNotebook1->setCurrentIndex(0);
+    // Last: the worker reads the equation edits as soon as it sees the flag.
+    Auftrag_Freigeben();
+}
+
+void TForm2::AusgabeIntegralTimer() {
+    AusgabeIntegral->Enabled(false);
+    Form1->TabbedNotebook1->setCurrentIndex(1);
+    show();
+    Klicken(Form1->Plotter->Zeichnen_Button);
+
+    Bericht_Eingaben eingaben;
+    eingaben.Anzahl_Gleichungen = Anzahl_Gleichungen;
+    eingaben.F_Text = Text_Von(G1_Edit);
+    eingaben.G_Text = Text_Von(G2_Edit);
+    eingaben.Xu_Text = Text_Von(Xu_Edit);
+    eingaben.Xo_Text = Text_Von(Xo_Edit);
+    eingaben.Xp_Text = Text_Von(Xp_Edit);
+    // Job 2's own copy: a search started since then has not changed it.
+    eingaben.XWerte = Integral_XWerte;
+    eingaben.XWerte_Anzahl = Integral_XWerte_Anzahl;
+    Listen_Ziel ziel(Ausgabe_ListBox);
+    Flaechenbericht_Schreiben(eingaben, ziel);
+}
