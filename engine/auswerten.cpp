@@ -1,11 +1,20 @@
 #include "engine/formel.h"
+#include "engine/funktionen.h"
 #include "engine/gleitkomma_fehler.h"
 #include "engine/konstanten.h"
 
 #include <cerrno>
 #include <cmath>
+#include <limits>
 
 namespace {
+
+constexpr int Potenz_Ganz_Max = 64;
+
+long double Bereichsfehler() noexcept {
+    errno = 1;
+    return 0;
+}
 
 // Raised when brackets and look-ahead levels nest deeper than Formel::Stapel holds.
 struct Stapel_Ueberlauf {};
@@ -19,13 +28,10 @@ bool Ist_Punkt(unsigned char t) noexcept {
 bool Ist_Operator(unsigned char t) noexcept {
     return Ist_Strich(t) || Ist_Punkt(t) || t == '^';
 }
-bool Ist_Funktion(unsigned char t) noexcept {
-    return t >= 128 && t <= 152 && t != 147;
-}
 
 } // namespace
 
-long double Formel::Auswerten() {
+long double Formel::Auswerten_Referenz() {
     Code_Pos = 0;
     Fehler = 0;
     Stapel_Tiefe = 0;
@@ -36,30 +42,10 @@ long double Formel::Auswerten() {
     try {
         return Teil_Auswerten(0, false);
     } catch (const Stapel_Ueberlauf&) {
-        // Only reachable when the trial walk of the translation was cut short by a fault.
+        // Translation refuses such formulas; this guards a walk of hand-made code.
         Fehler = 1;
         return 0;
     }
-}
-
-// The walk depends on the tokens alone, never on x, so one walk at translation time shows
-// whether the formula fits the precedence stack.
-bool Formel::Stapel_Probe() {
-    const int errno_vorher = errno;
-    const int fehler_vorher = Fehler;
-    bool passt = true;
-    try {
-        Code_Pos = 0;
-        Stapel_Tiefe = 0;
-        Teil_Auswerten(0, false);
-    } catch (const Stapel_Ueberlauf&) {
-        passt = false;
-    } catch (const Gleitkomma_Fehler&) {
-        // The rest of the walk stays guarded by the check in Stufe_Oeffnen.
-    }
-    Fehler = fehler_vorher;
-    errno = errno_vorher;
-    return passt;
 }
 
 void Formel::Stufe_Oeffnen(int art) {
@@ -115,7 +101,7 @@ long double Formel::Teil_Auswerten(long double wert, bool argument) {
         wert = Konstante_E;
     } else if (t == Code_Pi) {
         wert = Konstante_Pi;
-    } else if (Ist_Funktion(t)) {
+    } else if (Ist_Funktionscode(t)) {
         wert = Funktion(t);
     } else if (t == '(') {
         wert = Klammer_Auswerten();
@@ -143,7 +129,7 @@ long double Formel::Teil_Auswerten(long double wert, bool argument) {
         } else if (t == Code_Pi) {
             operand = Konstante_Pi;
             vorhanden = true;
-        } else if (Ist_Funktion(t)) {
+        } else if (Ist_Funktionscode(t)) {
             operand = Funktion(t);
             vorhanden = true;
         } else if (t == '(') {
@@ -207,9 +193,33 @@ long double Formel::Potenz(long double a, long double b) noexcept {
         errno = 1;
         return 0;
     }
-    if (a < 0 && b != std::ceil(static_cast<double>(b))) {
-        errno = 1;
-        return 0;
-    }
+    if (a < 0 && b != std::ceil(static_cast<double>(b))) return Bereichsfehler();
+    if (b >= -Potenz_Ganz_Max && b <= Potenz_Ganz_Max && b == std::trunc(b))
+        return Potenz_Ganz(a, static_cast<int>(b));
     return std::pow(a, b);
+}
+
+// Whole exponents by repeated squaring in extended precision: x^3 costs two products
+// instead of a general power. Squaring a value with relative error d gives 2d plus one
+// rounding, so a^n is within (|n| + 7) * 2^-64 of the exact power (two or three units in
+// the last place for the usual small exponents, about 70 at 64). Where the product leaves
+// the normal range, the library's power decides, with its range error in errno.
+long double Formel::Potenz_Ganz(long double a, int n) noexcept {
+    if (n == 0) return 1;
+    if (a == 0 && n < 0) return Bereichsfehler();
+    unsigned rest = static_cast<unsigned>(n < 0 ? -n : n);
+    long double basis = a;
+    long double ergebnis = 1;
+    for (;;) {
+        if ((rest & 1U) != 0) ergebnis *= basis;
+        rest >>= 1U;
+        if (rest == 0) break;
+        basis *= basis;
+    }
+    if (n < 0) ergebnis = 1 / ergebnis;
+    const long double betrag = std::fabs(ergebnis);
+    if (betrag <= std::numeric_limits<long double>::max() &&
+        (betrag >= std::numeric_limits<long double>::min() || a == 0))
+        return ergebnis;
+    return std::pow(a, static_cast<long double>(n));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/programm.h"
+
 // One formula in x: its text, the token code that translation makes of it, and the state of
 // its evaluation. A plain record: global instances start zero-filled and are reused.
 
@@ -35,6 +37,13 @@ struct Formel {
     long double X;
     int Fehler;
 
+    // The walk of the evaluator recorded by Uebersetzen (engine/programm.h), with the
+    // positions where the walk leaves Code_Pos and Stapel_Tiefe.
+    Anweisung Programm[Programm_Max];
+    int Programm_Laenge;
+    int Programm_Code_Pos;
+    int Programm_Stapel_Tiefe;
+
     // Copies at most Formel_Text_Max characters of text into Text.
     void Text_Setzen(const char* text) noexcept;
 
@@ -43,15 +52,19 @@ struct Formel {
     void Zahl_Lesen() noexcept;
     void Zerlegen() noexcept;
 
+    // Runs the recorded program. Same results, marks and faults as the walk.
     long double Auswerten();
+    // The walk of the token code itself: the reference the program is checked against.
+    long double Auswerten_Referenz();
     long double Teil_Auswerten(long double wert, bool argument);
     static long double Potenz(long double a, long double b) noexcept;
+    static long double Potenz_Ganz(long double a, int n) noexcept;
 
 private:
     long double Funktion(unsigned char code);
     long double Klammer_Auswerten();
     void Stufe_Oeffnen(int art);
-    bool Zu_Lang_Pruefen() noexcept;
     void Ablehnen() noexcept;
-    bool Stapel_Probe();
+    bool Programm_Erzeugen() noexcept;
+    long double Programm_Ausfuehren();
 };

@@ -1,3 +1,4 @@
+#include "engine/funktionen.h"
 #include "engine/formel.h"
 #include "engine/gleitkomma_fehler.h"
 #include "engine/konstanten.h"
@@ -47,6 +48,10 @@ long double Geschuetzt_Fehlt() noexcept {
 
 long double Formel::Funktion(unsigned char code) {
     const long double v = Teil_Auswerten(0, true);
+    return Funktion_Berechnen(code, v, Fehler);
+}
+
+long double Funktion_Berechnen(unsigned char code, long double v, int& fehler) {
     switch (code) {
     case 128:
         return std::sin(v);
@@ -55,7 +60,7 @@ long double Formel::Funktion(unsigned char code) {
     case 130:
         return std::tan(v);
     case 131:
-        return Kotangens(v, Fehler);
+        return Kotangens(v, fehler);
     case 132:
         return std::asin(v);
     case 133:
@@ -71,7 +76,7 @@ long double Formel::Funktion(unsigned char code) {
     case 138:
         return std::tan(Im_Bogenmass(v));
     case 139:
-        return Kotangens(Im_Bogenmass(v), Fehler);
+        return Kotangens(Im_Bogenmass(v), fehler);
     case 140:
         return In_Grad(std::asin(v));
     case 141:

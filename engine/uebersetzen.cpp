@@ -63,6 +63,7 @@ void Formel::Text_Setzen(const char* text) noexcept {
 void Formel::Uebersetzen() {
     Lese_Pos = 0;
     Code_Anzahl = 0;
+    Programm_Laenge = 0;
     std::memset(Code, 0, sizeof Code);
     for (long double& k : Konstanten)
         k = 0;
@@ -97,7 +98,7 @@ void Formel::Uebersetzen() {
         return;
     }
     Zerlegen();
-    if (Unbekannt_Anzahl == 0 && !Stapel_Probe()) Ablehnen();
+    if (Unbekannt_Anzahl == 0 && !Programm_Erzeugen()) Ablehnen();
 }
 
 void Formel::Naechstes_Zeichen() noexcept {
@@ -187,4 +188,5 @@ void Formel::Ablehnen() noexcept {
     Code[2] = Code_Ende;
     Code_Anzahl = 2;
     Unbekannt_Anzahl = 1;
+    Programm_Laenge = 0;
 }

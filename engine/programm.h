@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+// The straight-line program that translation records from the evaluator's walk: the walk
+// depends on the tokens alone, never on x, so it can be done once and replayed. Registers
+// stand for the walk's running values and operands; every instruction does exactly the
+// arithmetic the walk does at that point, in the same order.
+enum class Befehl : std::uint8_t {
+    Zahl,       // r[ziel] := Konstanten[quelle]
+    X,          // r[ziel] := X
+    E,          // r[ziel] := e
+    Pi,         // r[ziel] := pi
+    Minus_Zahl, // r[ziel] := -Konstanten[quelle]   (the shortcut (-number))
+    Minus_X,    // r[ziel] := -X                    (the shortcut (-x))
+    Plus,       // r[ziel] := r[ziel] + r[quelle]
+    Minus,      // r[ziel] := r[ziel] - r[quelle]
+    Mal,        // r[ziel] := r[ziel] * r[quelle]
+    Durch,      // r[ziel] := r[ziel] / r[quelle], guarded like "/"
+    Hoch,       // r[ziel] := Potenz(r[ziel], r[quelle])
+    Plus_Zahl,  // the same with Konstanten[quelle] as the operand
+    Minus_Zahl_Op,
+    Mal_Zahl,
+    Durch_Zahl,
+    Hoch_Zahl,
+    Plus_X, // the same with X as the operand
+    Minus_X_Op,
+    Mal_X,
+    Durch_X,
+    Hoch_X,
+    Hoch_Ganz, // r[ziel] := Potenz(r[ziel], ganz) for a whole constant exponent of at most 64
+    Funktion,  // r[ziel] := function `code` of r[quelle]
+};
+
+struct Anweisung {
+    Befehl befehl;
+    std::uint8_t code; // the function's token code (Befehl::Funktion)
+    std::int16_t ganz; // the whole exponent (Befehl::Hoch_Ganz)
+    std::uint16_t ziel;
+    std::uint16_t quelle;
+};
+
+// A formula of at most 252 tokens needs at most a few instructions per token.
+constexpr int Programm_Max = 1024;
+constexpr int Register_Max = 600;

@@ -1,0 +1,210 @@
+#include "programm_vergleich.h"
+
+#include "engine/formel.h"
+#include "engine/gleitkomma_fehler.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+struct Ergebnis {
+    unsigned char bits[10] = {}; // the 80 bits of the value; padding is not compared
+    int fehler = 0;
+    int fehlernummer = 0;
+    int fault = -1; // -1 none, else the fault's kind
+};
+
+template <class Auswertung> Ergebnis Messen(Formel& f, long double x, Auswertung auswertung) {
+    Ergebnis e;
+    f.X = x;
+    errno = 0;
+    try {
+        const long double wert = (f.*auswertung)();
+        std::memcpy(e.bits, &wert, sizeof e.bits);
+    } catch (const Gleitkomma_Fehler& fehler) {
+        e.fault = static_cast<int>(fehler.art());
+    }
+    e.fehler = f.Fehler;
+    e.fehlernummer = errno;
+    return e;
+}
+
+const long double X_Werte[] = {0.0L,
+                               -0.0L,
+                               1.0L,
+                               -1.0L,
+                               0.5L,
+                               -0.5L,
+                               2.0L,
+                               3.0L,
+                               -2.5L,
+                               1e-3L,
+                               0.1L,
+                               7.25L,
+                               -13.0L,
+                               100.0L,
+                               1e5L,
+                               -1e5L,
+                               1e300L,
+                               -1e300L,
+                               5000.0L,
+                               std::numeric_limits<long double>::infinity(),
+                               std::numeric_limits<long double>::quiet_NaN()};
+
+} // namespace
+
+void Programm_Vergleichen(const std::string& text) {
+    static Formel f;
+    f.Text_Setzen(text.c_str());
+    f.Uebersetzen();
+    for (const long double x : X_Werte) {
+        const Ergebnis programm = Messen(f, x, &Formel::Auswerten);
+        const Ergebnis walk = Messen(f, x, &Formel::Auswerten_Referenz);
+        SCOPED_TRACE(text + " at x = " + std::to_string(static_cast<double>(x)));
+        EXPECT_EQ(std::memcmp(programm.bits, walk.bits, sizeof walk.bits), 0);
+        EXPECT_EQ(programm.fehler, walk.fehler);
+        EXPECT_EQ(programm.fehlernummer, walk.fehlernummer);
+        EXPECT_EQ(programm.fault, walk.fault);
+        if (::testing::Test::HasFailure()) return;
+    }
+}
+
+std::vector<const char*> Beispiel_Seiten() {
+    static const char* const beispiele[] = {"3*X",
+                                            "15",
+                                            "X^2",
+                                            "X+2",
+                                            "3X^5+2X^2+X+30",
+                                            "970.8032273",
+                                            "3X^5+2X^2+X+30",
+                                            "483436",
+                                            "sqrt(x)",
+                                            "sin(x)*3",
+                                            "sqrt(x+18+sqrt(2*x+10))",
+                                            "5",
+                                            "sqrt(x)",
+                                            "0.1*x^2",
+                                            "(x+4)^(1/3)",
+                                            "5",
+                                            "3^X",
+                                            "3.976277948",
+                                            "X^X+2.0*X^2+1,34*X",
+                                            "94.31695275",
+                                            "X^3+X^2+3*X+3.7^X-LN(X*100)",
+                                            "13.98690655",
+                                            "x^2",
+                                            "sqrt(x)",
+                                            "ln(x*0.23)",
+                                            "log(x+3.51)",
+                                            "X^5.3+10*X^2-LOG(X*374.0)",
+                                            "339.6004709",
+                                            "3.71^X+LOG(X)*133.0",
+                                            "62.39007573",
+                                            "x^2+LOG(x)*100",
+                                            "74.55284819",
+                                            "7*2^x",
+                                            "3^x+32.28855158",
+                                            "(X*100)^0.5+X^3+100",
+                                            "140.1198911",
+                                            "3^X*X+5",
+                                            "69.31950648",
+                                            "4/(X-5)-2/(X+4)+5/(X+1)",
+                                            "0",
+                                            "tan(x)",
+                                            "0.5",
+                                            "cos(x)",
+                                            "sin(x)",
+                                            "cos(x)",
+                                            "x^3",
+                                            "cos(2*x)+x",
+                                            "x^3",
+                                            "X*(X+31)",
+                                            "690",
+                                            "(X+5)*(X-3)",
+                                            "153",
+                                            "42/70",
+                                            "X/(X+60)",
+                                            "X+1",
+                                            "79+2/(X+3)",
+                                            "X+44",
+                                            "79+2/(X+3)",
+                                            "X+7.5",
+                                            "12.5+3*x/(x+5)",
+                                            "12/25",
+                                            "X/(X+15)",
+                                            "X+(2+1/2)",
+                                            "(3+2/5)",
+                                            "X+17",
+                                            "10*X/15",
+                                            "X-9",
+                                            "3*X+2",
+                                            "X-0.5",
+                                            "2.5*x",
+                                            "X-(3+1/X)",
+                                            "2+1/(X+1)",
+                                            "X-(9+2/3)",
+                                            "(4+1/X)",
+                                            "X+21",
+                                            "X+3/(X+2)",
+                                            "(40+2*X)*(30+2*X)",
+                                            "4*1200",
+                                            "0.3*X",
+                                            "3/10",
+                                            "1.25*X",
+                                            "5/9",
+                                            "X/4",
+                                            "5",
+                                            "X/7",
+                                            "8",
+                                            "X/0.5",
+                                            "20",
+                                            "X/2.7",
+                                            "5.2",
+                                            "X/3",
+                                            "2/3",
+                                            "X/5",
+                                            "(6+2/15)",
+                                            "X/(1/2)",
+                                            "(4+2/3)",
+                                            "X/(3+2/5)",
+                                            "(4+7/17)",
+                                            "30",
+                                            "X-6",
+                                            "(5+1/2)",
+                                            "(4+1/2)+X",
+                                            "4/5",
+                                            "8*X",
+                                            "(3+3/5)",
+                                            "(2+1/2)*X",
+                                            "(4+2/3)",
+                                            "(1+3/7)*X",
+                                            "2.5",
+                                            "X/4",
+                                            "(3+1/2)",
+                                            "x/0.5",
+                                            "(4+1/5)",
+                                            "X/(3+5/7)",
+                                            "10/x",
+                                            "5",
+                                            "4.5/X",
+                                            "1.5",
+                                            "5/X",
+                                            "3/14",
+                                            "13/X",
+                                            "(5+1/5)",
+                                            "20/X",
+                                            "(3+1/3)",
+                                            "(5.4/X)",
+                                            "(1+4/5)",
+                                            "99/55",
+                                            "72/X",
+                                            "6/14",
+                                            "72/X",
+                                            "50/30",
+                                            "X/(112-X)"};
+    return {std::begin(beispiele), std::end(beispiele)};
+}
