@@ -16,3 +16,13 @@ ctest --test-dir build-asan --output-on-failure -j2
 tools/einrichten.sh build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERANTIS_WERROR=ON \
     -DVERANTIS_GUI=OFF -DVERANTIS_BENCH=OFF -DVERANTIS_SANITIZE=thread
 ctest --test-dir build-tsan --output-on-failure -j2
+
+# The formula engine's fuzz target (libFuzzer, clang) under AddressSanitizer and
+# UndefinedBehaviorSanitizer: the recorded program against the walk, for a fixed short time.
+CC=clang CXX=clang++ tools/einrichten.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVERANTIS_WERROR=ON -DVERANTIS_GUI=OFF -DVERANTIS_BENCH=OFF -DBUILD_TESTING=OFF \
+    -DVERANTIS_FUZZ=ON "-DVERANTIS_SANITIZE=address;undefined"
+korpus=$(mktemp -d)
+cp fuzz/korpus/* "$korpus"/
+build-fuzz/fuzz/formel_fuzz -max_total_time=60 -max_len=300 -dict=fuzz/formel.dict "$korpus"
+rm -rf "$korpus"
