@@ -76,7 +76,6 @@ bool RechnenThread::Schnittpunkte_Suchen() {
     Fortschritt.store(0);
     if (!Seiten_Laden()) {
         XWerte_Anzahl = 0;
-        Integral_XWerte_Anzahl = 0;
         return true;
     }
     std::string xu_text;
@@ -106,8 +105,5 @@ bool RechnenThread::Schnittpunkte_Suchen() {
     MaxX = static_cast<int>(oben);
     Ober.Fortschritt_Vorbereiten(static_cast<int>(Schritt_Anzahl(MinX, MaxX, schritte_je_einheit)));
     Ergebnisse_Sammeln(Abtasten(MinX, MaxX));
-
-    std::copy(XWerte + 1, XWerte + 1 + XWerte_Anzahl, Integral_XWerte + 1);
-    Integral_XWerte_Anzahl = XWerte_Anzahl;
     return true;
 }

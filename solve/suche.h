@@ -12,6 +12,9 @@ extern int XWerte_Anzahl;
 // so a search started before the report runs does not change them.
 extern long double Integral_XWerte[XWerte_Max + 1];
 extern int Integral_XWerte_Anzahl;
+// Copies XWerte into Integral_XWerte. Called on the GUI thread when job 2 hands over to the
+// dialog (Oberflaeche::AusgabeIntegral_Aktivieren), so the copy never overlaps a report.
+void Integral_XWerte_Uebernehmen();
 
 // Candidate intervals of the last scan; equal ends mark an exact zero on a grid point.
 extern double Kandidat_Links[XWerte_Max + 1];

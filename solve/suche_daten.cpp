@@ -1,5 +1,7 @@
 #include "solve/suche.h"
 
+#include <algorithm>
+
 long double XWerte[XWerte_Max + 1];
 int XWerte_Anzahl = 0;
 long double Integral_XWerte[XWerte_Max + 1];
@@ -14,3 +16,8 @@ int MaxX = 0;
 
 Formel LinkeSeite;
 Formel RechteSeite;
+
+void Integral_XWerte_Uebernehmen() {
+    std::copy(XWerte + 1, XWerte + 1 + XWerte_Anzahl, Integral_XWerte + 1);
+    Integral_XWerte_Anzahl = XWerte_Anzahl;
+}

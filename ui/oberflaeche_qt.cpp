@@ -3,6 +3,7 @@
 #include "platform/gui_aufruf.h"
 #include "platform/meldung.h"
 #include "platform/ttimer.h"
+#include "solve/suche.h"
 #include "ui/formulare.h"
 #include "ui/gleichung_seite.h"
 #include "ui/tform1.h"
@@ -77,5 +78,8 @@ void Oberflaeche_Qt::Ausgabe_XWerte_Aktivieren() {
 }
 
 void Oberflaeche_Qt::AusgabeIntegral_Aktivieren() {
-    Im_GUI_Thread([] { Form2->AusgabeIntegral->Enabled(true); });
+    Im_GUI_Thread([] {
+        Integral_XWerte_Uebernehmen();
+        Form2->AusgabeIntegral->Enabled(true);
+    });
 }

@@ -26,6 +26,8 @@ public:
     // Enables the main window's result timer Ausgabe_XWerte. This is the hand-over: every
     // write of the worker before the call is visible to the timer's handler.
     virtual void Ausgabe_XWerte_Aktivieren() = 0;
-    // Enables the integral dialog's report timer AusgabeIntegral (same hand-over).
+    // Takes job 2's solutions for the dialog's report (Integral_XWerte_Uebernehmen) and
+    // enables the dialog's report timer AusgabeIntegral. Both on the GUI thread, so a second
+    // job 2 can never write the copy while a report reads it.
     virtual void AusgabeIntegral_Aktivieren() = 0;
 };

@@ -48,7 +48,10 @@ public:
         ++ausgaben_;
         signal_.notify_all();
     }
-    void AusgabeIntegral_Aktivieren() override { Merken("AusgabeIntegral"); }
+    void AusgabeIntegral_Aktivieren() override {
+        Integral_XWerte_Uebernehmen();
+        Merken("AusgabeIntegral");
+    }
 
     // The recorded calls without the reads of the edits.
     std::vector<std::string> Aufrufe_Ohne_Lesen() {
