@@ -20,8 +20,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -32,7 +35,7 @@ const char* const Schrittweiten[3] = {"0.1", "0.01", "0.001"};
 const long double Schritte[3] = {10, 100, 1000};
 
 // The two number edits take digits and backspace only; keys that type nothing (arrows,
-// Delete) are not characters and pass.
+// Delete) are not characters and pass, and Tab moves on to the next control.
 class Ziffern_Filter : public QObject {
 public:
     using QObject::QObject;
@@ -40,7 +43,10 @@ public:
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
         if (ereignis->type() == QEvent::KeyPress) {
-            for (const QChar zeichen : static_cast<QKeyEvent*>(ereignis)->text())
+            const auto* taste = static_cast<QKeyEvent*>(ereignis);
+            if (taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab)
+                return QObject::eventFilter(objekt, ereignis);
+            for (const QChar zeichen : taste->text())
                 if ((zeichen < '0' || zeichen > '9') && zeichen != QChar('\b')) return true;
         }
         return QObject::eventFilter(objekt, ereignis);
@@ -73,6 +79,35 @@ QPushButton* Knopf(QWidget* eltern, const QString& text, int links, int oben, in
 
 std::string Text_Von(const QLineEdit* edit) {
     return edit->text().toStdString();
+}
+
+// Return in either side of the equation clicks "=" while it is enabled; Escape clicks
+// "Abbrechen" while it is shown (a shortcut of a hidden button does not fire).
+void Tastatur_Verbinden(Gleichung_Seite* seite) {
+    for (QLineEdit* edit : {seite->GleichLinks_LineEdit, seite->GleichRechts_LineEdit})
+        QObject::connect(edit, &QLineEdit::returnPressed, seite, [seite] {
+            if (seite->IstGleich_Button->isEnabled()) seite->IstGleich_Button->click();
+        });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), seite->Abbrechen_Button);
+    QObject::connect(escape, &QShortcut::activated, seite,
+                     [seite] { seite->Abbrechen_Button->click(); });
+
+    // Both sides first, then what acts on them, then the search range, then the results.
+    QWidget* const folge[] = {seite->GleichLinks_LineEdit,
+                              seite->GleichRechts_LineEdit,
+                              seite->IstGleich_Button,
+                              seite->Abbrechen_Button,
+                              seite->Beispiel_Button,
+                              seite->EingabeClear_Button,
+                              seite->Um_Edit,
+                              seite->Bereich_Edit,
+                              seite->Schrittweiter_Items[0],
+                              seite->Schrittweiter_Items[1],
+                              seite->Schrittweiter_Items[2],
+                              seite->Ergebnisse_ListBox,
+                              seite->ListBoxClear_Button};
+    for (std::size_t i = 1; i < std::size(folge); ++i)
+        QWidget::setTabOrder(folge[i - 1], folge[i]);
 }
 
 } // namespace
@@ -153,6 +188,7 @@ void Gleichung_Seite::Verbinden() {
             [this] { Geschuetzt([this] { ListBoxClear_ButtonClick(); }); });
     connect(Beispiel_Button, &QPushButton::clicked, this,
             [this] { Geschuetzt([this] { Beispiel_ButtonClick(); }); });
+    Tastatur_Verbinden(this);
 }
 
 void Gleichung_Seite::Anfangswerte_Setzen() {

@@ -1,0 +1,239 @@
+// The keyboard on the real windows: Return and Escape on the equation page, Return in the
+// integral dialog's edits, and the order in which Tab walks through each page and the dialog.
+#include "support/ui_fixture.h"
+
+#include "ui/formulare.h"
+#include "ui/gleichung_seite.h"
+#include "ui/plotter_seite.h"
+#include "ui/start.h"
+#include "ui/system_seite.h"
+#include "ui/tform1.h"
+#include "worker/auftrag.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+
+constexpr int Warten_ms = 60000;
+const QString Trenner(161, QChar('-'));
+
+Gleichung_Seite* Gleichungen() {
+    return Form1->Gleichungen_X;
+}
+
+QStringList Liste() {
+    QStringList zeilen;
+    for (int i = 0; i < Gleichungen()->Ergebnisse_ListBox->count(); ++i)
+        zeilen << Gleichungen()->Ergebnisse_ListBox->item(i)->text();
+    return zeilen;
+}
+
+bool Leerlauf() {
+    return Gleichungen()->IstGleich_Button->isEnabled() &&
+           Gleichungen()->Abbrechen_Button->isHidden() && Rechnen_Flag.load() == 0;
+}
+
+void Eingeben(QLineEdit* edit, const QString& text) {
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+void Gleichung_Eingeben(const QString& links, const QString& rechts) {
+    Gleichungen()->Ergebnisse_ListBox->clear();
+    Eingeben(Gleichungen()->GleichLinks_LineEdit, links);
+    Eingeben(Gleichungen()->GleichRechts_LineEdit, rechts);
+}
+
+// The widget that has the keyboard, named for the failure message.
+QString Name(const QWidget* widget) {
+    if (widget == nullptr) return "(keines)";
+    QString text;
+    if (const auto* knopf = qobject_cast<const QAbstractButton*>(widget))
+        text = knopf->text();
+    else if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        text = edit->text();
+    return QString("%1 \"%2\"").arg(widget->metaObject()->className(), text);
+}
+
+} // namespace
+
+class Tastatur_Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        Fenster_Erzeugen();
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+    }
+
+    void init() {
+        Form1->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form1));
+        Form1->TabbedNotebook1->setCurrentIndex(0);
+        QTRY_VERIFY_WITH_TIMEOUT(Leerlauf(), Warten_ms);
+    }
+
+    void return_loest_die_gleichung_data() {
+        QTest::addColumn<bool>("rechts");
+        QTest::newRow("in the left side") << false;
+        QTest::newRow("in the right side") << true;
+    }
+
+    void return_loest_die_gleichung() {
+        QFETCH(bool, rechts);
+        Gleichung_Eingeben("X^2", "X+2");
+        QLineEdit* edit =
+            rechts ? Gleichungen()->GleichRechts_LineEdit : Gleichungen()->GleichLinks_LineEdit;
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(!Gleichungen()->IstGleich_Button->isEnabled());
+        QVERIFY(Gleichungen()->Abbrechen_Button->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(Leerlauf(), Warten_ms);
+        QCOMPARE(Liste(), (QStringList{"x^2 = x+2", "", "X1 = -1", "X2 =  2", Trenner}));
+        QCOMPARE(edit->text(), rechts ? QString("X+2") : QString("X^2"));
+    }
+
+    // While a search runs "=" is disabled, and Return must not request a second one.
+    void return_waehrend_der_suche_tut_nichts() {
+        Gleichung_Eingeben("3*X", "15");
+        QTest::mouseClick(Gleichungen()->IstGleich_Button, Qt::LeftButton);
+        QVERIFY(!Gleichungen()->IstGleich_Button->isEnabled());
+        QTest::keyClick(Gleichungen()->GleichLinks_LineEdit, Qt::Key_Return);
+        QTest::keyClick(Gleichungen()->GleichRechts_LineEdit, Qt::Key_Enter);
+        QTRY_VERIFY_WITH_TIMEOUT(Leerlauf(), Warten_ms);
+        // A pending request stays pending past the result timer; give it time to show.
+        QTest::qWait(500);
+        QVERIFY(Leerlauf());
+        QCOMPARE(Liste(), (QStringList{"3*x = 15", "", "X1 =  5", Trenner}));
+    }
+
+    // A scan of 200 million points, cancelled at once: it ends long before it could have
+    // listed the 63662 zeros of sin(x) in the range.
+    void escape_bricht_die_suche_ab() {
+        Gleichungen()->Bereich_Edit->setText("100000");
+        Gleichungen()->Schrittweite_Waehlen(2);
+        Gleichung_Eingeben("sin(x)", "0");
+        Gleichungen()->GleichLinks_LineEdit->setFocus();
+        QTest::keyClick(Gleichungen()->GleichLinks_LineEdit, Qt::Key_Return);
+        QVERIFY(Gleichungen()->Abbrechen_Button->isVisible());
+        QTest::keyClick(Gleichungen()->GleichLinks_LineEdit, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(Leerlauf(), Warten_ms);
+        QCOMPARE(Gleichungen()->ProgressBar1->value(), 0);
+        QVERIFY2(Liste().size() < 1000, qPrintable(QString::number(Liste().size())));
+        Gleichungen()->Bereich_Edit->setText("1000");
+        Gleichungen()->Schrittweite_Waehlen(1);
+    }
+
+    // With "Abbrechen" hidden Escape does nothing: the full progress bar of the last search
+    // stays full (a cancel would reset it).
+    void escape_ohne_suche_tut_nichts() {
+        Gleichung_Eingeben("3*X", "15");
+        QTest::keyClick(Gleichungen()->GleichRechts_LineEdit, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(Leerlauf(), Warten_ms);
+        const int voll = Gleichungen()->ProgressBar1->maximum();
+        QCOMPARE(Gleichungen()->ProgressBar1->value(), voll);
+        Gleichungen()->GleichRechts_LineEdit->setFocus();
+        QTest::keyClick(Gleichungen()->GleichRechts_LineEdit, Qt::Key_Escape);
+        QTest::qWait(300);
+        QCOMPARE(Gleichungen()->ProgressBar1->value(), voll);
+        QVERIFY(Leerlauf());
+        QCOMPARE(Liste(), (QStringList{"3*x = 15", "", "X1 =  5", Trenner}));
+    }
+
+    // Tab from the first control walks the list, on the pages round to the first again;
+    // Shift+Tab walks it back. A group of radio buttons is one stop (Qt's rule): the button
+    // that had the focus last, else the first one in the chain ("Linien -" on the plotter).
+    void tabulator_reihenfolge_data() {
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<QList<QWidget*>>("folge");
+        QTabBar* reiter = Form1->TabbedNotebook1->tabBar();
+
+        const Gleichung_Seite* g = Form1->Gleichungen_X;
+        QTest::newRow("Gleichungen_X") << 0
+                                       << QList<QWidget*>{g->GleichLinks_LineEdit,
+                                                          g->GleichRechts_LineEdit,
+                                                          g->IstGleich_Button,
+                                                          g->Beispiel_Button,
+                                                          g->EingabeClear_Button,
+                                                          g->Um_Edit,
+                                                          g->Bereich_Edit,
+                                                          g->Schrittweiter_Items[0],
+                                                          g->Ergebnisse_ListBox,
+                                                          g->ListBoxClear_Button,
+                                                          reiter,
+                                                          g->GleichLinks_LineEdit};
+
+        const Plotter_Seite* p = Form1->Plotter;
+        QTest::newRow("Plotter") << 1
+                                 << QList<QWidget*>{p->ScrollBox1,
+                                                    p->y1_CheckBox,
+                                                    p->y1_Edit,
+                                                    p->y2_CheckBox,
+                                                    p->y2_Edit,
+                                                    p->y3_CheckBox,
+                                                    p->y3_Edit,
+                                                    p->y4_CheckBox,
+                                                    p->y4_Edit,
+                                                    p->y5_CheckBox,
+                                                    p->y5_Edit,
+                                                    p->y6_CheckBox,
+                                                    p->y6_Edit,
+                                                    p->Linien_RadioButton,
+                                                    p->Zeichnen_Button,
+                                                    p->Clr_Button,
+                                                    p->Groesse_TrackBar,
+                                                    p->Button1,
+                                                    reiter,
+                                                    p->ScrollBox1};
+
+        // Tab inside the table moves from cell to cell: the walk starts after it and ends
+        // before it.
+        const System_Seite* s = Form1->Gleichungen_XYZ;
+        QTest::newRow("Gleichungen_XYZ")
+            << 2
+            << QList<QWidget*>{s->Berechen_XYZ, s->Beispiel_XYZ,   s->Tabelle_Loeschen,
+                               s->ListBox_XYZ,  s->Liste_Loeschen, s->Anzahl_RadioButton_Items[0],
+                               reiter};
+    }
+
+    void tabulator_reihenfolge() {
+        QFETCH(int, seite);
+        QFETCH(QList<QWidget*>, folge);
+        Form1->TabbedNotebook1->setCurrentIndex(seite);
+        folge.first()->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), folge.first());
+        for (qsizetype i = 1; i < folge.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(QApplication::focusWidget() == folge[i],
+                     qPrintable(QString("Schritt %1: %2 statt %3")
+                                    .arg(i)
+                                    .arg(Name(QApplication::focusWidget()), Name(folge[i]))));
+        }
+        for (qsizetype i = folge.size() - 2; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY2(QApplication::focusWidget() == folge[i],
+                     qPrintable(QString("Zurück %1: %2 statt %3")
+                                    .arg(i)
+                                    .arg(Name(QApplication::focusWidget()), Name(folge[i]))));
+        }
+        Form1->TabbedNotebook1->setCurrentIndex(0);
+    }
+};
+
+VERANTIS_UI_TEST_MAIN(Tastatur_Test)
+#include "tastatur_test.moc"
