@@ -38,85 +38,93 @@ inline long double Multiplizieren(long double a, long double b) {
 } // namespace
 
 long double Formel::Programm_Ausfuehren() {
-    // Every register is written before it is read, so none needs initialising.
+    // Every register is written before it is read, so none needs initialising. The register
+    // an instruction works on is kept in `akku` while the following instructions work on it
+    // too: extended values that go through memory after every step stall the processor.
     long double r[Register_Max];
+    long double akku = 0;
+    unsigned akku_register = 0;
     const Anweisung* a = Programm;
     const Anweisung* const ende = Programm + Programm_Laenge;
     for (; a != ende; ++a) {
-        long double& z = r[a->ziel];
+        if (a->ziel != akku_register) {
+            r[akku_register] = akku;
+            akku_register = a->ziel;
+            akku = r[akku_register];
+        }
         switch (a->befehl) {
         case Befehl::Zahl:
-            z = Konstanten[a->quelle];
+            akku = Konstanten[a->quelle];
             break;
         case Befehl::X:
-            z = X;
+            akku = X;
             break;
         case Befehl::E:
-            z = Konstante_E;
+            akku = Konstante_E;
             break;
         case Befehl::Pi:
-            z = Konstante_Pi;
+            akku = Konstante_Pi;
             break;
         case Befehl::Minus_Zahl:
-            z = -Konstanten[a->quelle];
+            akku = -Konstanten[a->quelle];
             break;
         case Befehl::Minus_X:
-            z = -X;
+            akku = -X;
             break;
         case Befehl::Plus:
-            z = Addieren(z, r[a->quelle]);
+            akku = Addieren(akku, r[a->quelle]);
             break;
         case Befehl::Minus:
-            z = Subtrahieren(z, r[a->quelle]);
+            akku = Subtrahieren(akku, r[a->quelle]);
             break;
         case Befehl::Mal:
-            z = Multiplizieren(z, r[a->quelle]);
+            akku = Multiplizieren(akku, r[a->quelle]);
             break;
         case Befehl::Durch:
-            z = Teilen(z, r[a->quelle], Fehler);
+            akku = Teilen(akku, r[a->quelle], Fehler);
             break;
         case Befehl::Hoch:
-            z = Potenz(z, r[a->quelle]);
+            akku = Potenz(akku, r[a->quelle]);
             break;
         case Befehl::Plus_Zahl:
-            z = Addieren(z, Konstanten[a->quelle]);
+            akku = Addieren(akku, Konstanten[a->quelle]);
             break;
         case Befehl::Minus_Zahl_Op:
-            z = Subtrahieren(z, Konstanten[a->quelle]);
+            akku = Subtrahieren(akku, Konstanten[a->quelle]);
             break;
         case Befehl::Mal_Zahl:
-            z = Multiplizieren(z, Konstanten[a->quelle]);
+            akku = Multiplizieren(akku, Konstanten[a->quelle]);
             break;
         case Befehl::Durch_Zahl:
-            z = Teilen(z, Konstanten[a->quelle], Fehler);
+            akku = Teilen(akku, Konstanten[a->quelle], Fehler);
             break;
         case Befehl::Hoch_Zahl:
-            z = Potenz(z, Konstanten[a->quelle]);
+            akku = Potenz(akku, Konstanten[a->quelle]);
             break;
         case Befehl::Plus_X:
-            z = Addieren(z, X);
+            akku = Addieren(akku, X);
             break;
         case Befehl::Minus_X_Op:
-            z = Subtrahieren(z, X);
+            akku = Subtrahieren(akku, X);
             break;
         case Befehl::Mal_X:
-            z = Multiplizieren(z, X);
+            akku = Multiplizieren(akku, X);
             break;
         case Befehl::Durch_X:
-            z = Teilen(z, X, Fehler);
+            akku = Teilen(akku, X, Fehler);
             break;
         case Befehl::Hoch_X:
-            z = Potenz(z, X);
+            akku = Potenz(akku, X);
             break;
         case Befehl::Hoch_Ganz:
-            z = Potenz_Ganz(z, a->ganz);
+            akku = Potenz_Ganz(akku, a->ganz);
             break;
         case Befehl::Funktion:
-            z = Funktion_Berechnen(a->code, r[a->quelle], Fehler);
+            akku = Funktion_Berechnen(a->code, r[a->quelle], Fehler);
             break;
         }
     }
     Code_Pos = Programm_Code_Pos;
     Stapel_Tiefe = Programm_Stapel_Tiefe;
-    return r[0];
+    return akku_register == 0 ? akku : r[0];
 }
