@@ -28,7 +28,8 @@ void Formel_Messen(benchmark::State& state, const char* text) {
     }
 }
 
-template <class Funktion> void Nativ_Messen(benchmark::State& state, Funktion funktion) {
+// The native code is called once per point, like the engine, and not inlined into the loop.
+void Nativ_Messen(benchmark::State& state, long double (*funktion)(long double)) {
     int i = 0;
     for (auto _ : state) {
         long double x = X_Wert(i);
@@ -38,7 +39,7 @@ template <class Funktion> void Nativ_Messen(benchmark::State& state, Funktion fu
     }
 }
 
-// x^3-x^2-6*x and nine terms "+sin(x)*2.5-cos(x/3)": 191 characters.
+// x^3-x^2-6x, x and 2x, x^x+2x^2+1.34x and 191 characters of terms.
 const std::string Lange_Formel = "x^3-x^2-6*x"
                                  "+sin(x)*2.5-cos(x/3)"
                                  "+sin(x)*2.5-cos(x/3)"
@@ -50,32 +51,45 @@ const std::string Lange_Formel = "x^3-x^2-6*x"
                                  "+sin(x)*2.5-cos(x/3)"
                                  "+sin(x)*2.5-cos(x/3)";
 
-long double Lang_Nativ(long double x) {
-    long double wert = std::pow(x, 3.0L) - std::pow(x, 2.0L) - 6 * x;
-    const int glieder = static_cast<int>((Lange_Formel.size() - 11) / 20);
-    for (int i = 0; i < glieder; ++i)
+[[gnu::noinline]] long double Polynom(long double x) {
+    return x * x * x - x * x - 6 * x;
+}
+[[gnu::noinline]] long double Polynom_Pow(long double x) {
+    return std::pow(x, 3.0L) - std::pow(x, 2.0L) - 6 * x;
+}
+[[gnu::noinline]] long double Wurzeln(long double x) {
+    return std::sqrt(x + 18 + std::sqrt(2 * x + 10)) - 5;
+}
+[[gnu::noinline]] long double Sinus(long double x) {
+    return 5 * std::sin(x);
+}
+[[gnu::noinline]] long double Logarithmus(long double x) {
+    return std::log(x * 100);
+}
+[[gnu::noinline]] long double X_Hoch_X(long double x) {
+    const long double xx = x < 0 && x != std::ceil(static_cast<double>(x)) ? 0 : std::pow(x, x);
+    return xx + 2.0L * x * x + static_cast<long double>(1.34) * x;
+}
+[[gnu::noinline]] long double Lang(long double x) {
+    long double wert = x * x * x - x * x - 6 * x;
+    for (int i = 0; i < 9; ++i)
         wert = wert + std::sin(x) * 2.5L - std::cos(x / 3);
     return wert;
 }
 
 BENCHMARK_CAPTURE(Formel_Messen, polynom, "x^3-x^2-6x");
-BENCHMARK_CAPTURE(Nativ_Messen, polynom,
-                  [](long double x) { return std::pow(x, 3.0L) - std::pow(x, 2.0L) - 6 * x; });
+BENCHMARK_CAPTURE(Nativ_Messen, polynom, Polynom);
+BENCHMARK_CAPTURE(Nativ_Messen, polynom_pow, Polynom_Pow);
 BENCHMARK_CAPTURE(Formel_Messen, wurzeln, "sqrt(x+18+sqrt(2*x+10))-5");
-BENCHMARK_CAPTURE(Nativ_Messen, wurzeln,
-                  [](long double x) { return std::sqrt(x + 18 + std::sqrt(2 * x + 10)) - 5; });
+BENCHMARK_CAPTURE(Nativ_Messen, wurzeln, Wurzeln);
 BENCHMARK_CAPTURE(Formel_Messen, sinus, "5*sin(x)");
-BENCHMARK_CAPTURE(Nativ_Messen, sinus, [](long double x) { return 5 * std::sin(x); });
+BENCHMARK_CAPTURE(Nativ_Messen, sinus, Sinus);
 BENCHMARK_CAPTURE(Formel_Messen, logarithmus, "ln(x*100)");
-BENCHMARK_CAPTURE(Nativ_Messen, logarithmus,
-                  [](long double x) { return x * 100 > 0 ? std::log(x * 100) : 0.0L; });
+BENCHMARK_CAPTURE(Nativ_Messen, logarithmus, Logarithmus);
 BENCHMARK_CAPTURE(Formel_Messen, x_hoch_x, "X^X+2.0*X^2+1,34*X");
-BENCHMARK_CAPTURE(Nativ_Messen, x_hoch_x, [](long double x) {
-    const long double xx = x < 0 && x != std::ceil(static_cast<double>(x)) ? 0 : std::pow(x, x);
-    return xx + 2.0L * std::pow(x, 2.0L) + static_cast<long double>(1.34) * x;
-});
-BENCHMARK_CAPTURE(Formel_Messen, lang_200, Lange_Formel.c_str());
-BENCHMARK_CAPTURE(Nativ_Messen, lang_200, Lang_Nativ);
+BENCHMARK_CAPTURE(Nativ_Messen, x_hoch_x, X_Hoch_X);
+BENCHMARK_CAPTURE(Formel_Messen, lang_191, Lange_Formel.c_str());
+BENCHMARK_CAPTURE(Nativ_Messen, lang_191, Lang);
 
 } // namespace
 
