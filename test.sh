@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Sets everything up on Debian 12, builds Verantis with its tests and runs all of them:
-# the normal build (warnings are errors), the core again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and under ThreadSanitizer.
+# the normal build (warnings are errors), then its Debian package (built, validated, installed
+# and started), the core again under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 export QT_QPA_PLATFORM=offscreen
 
 tools/einrichten.sh build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERANTIS_WERROR=ON
 ctest --test-dir build-test --output-on-failure -j2
+tools/paket_pruefen.sh build-test
+# The screenshot program still gets through its four pictures (written into the build folder).
+build-test/tools/verantis_bilder build-test/bilder >/dev/null
 
 tools/einrichten.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DVERANTIS_WERROR=ON \
     -DVERANTIS_GUI=OFF -DVERANTIS_BENCH=OFF "-DVERANTIS_SANITIZE=address;undefined"
