@@ -16,7 +16,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <utility>
 
 int Anzahl_Gleichungen = 1;
@@ -178,6 +180,24 @@ void TForm2::Verbinden_Alle() {
         Xu_Edit, [this](QChar& key) { Xu_EditKeyPress(key); }, [this] { Xu_EditDblClick(); });
     new Eingabe_Filter(
         Xp_Edit, [this](QChar& key) { Xp_EditKeyPress(key); }, nullptr);
+
+    // Return in any edit starts the calculation, as "Integral_Berechen" does.
+    for (QLineEdit* edit : {G1_Edit, G2_Edit, Xu_Edit, Xo_Edit, Xp_Edit})
+        connect(edit, &QLineEdit::returnPressed, Integral_BerechenButton, &QPushButton::click);
+
+    // Top to bottom, left to right; Tab passes over the g(x) edit while it is hidden.
+    QWidget* const folge[] = {NrGleichung_Items[0],
+                              NrGleichung_Items[1],
+                              G1_Edit,
+                              G2_Edit,
+                              Xu_Edit,
+                              Xo_Edit,
+                              Xp_Edit,
+                              Copy_Button,
+                              Ausgabe_ListBox,
+                              Integral_BerechenButton};
+    for (std::size_t i = 1; i < std::size(folge); ++i)
+        setTabOrder(folge[i - 1], folge[i]);
 }
 
 // Centred over the main window when first shown; afterwards it stays where the user put it.

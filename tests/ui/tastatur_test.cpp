@@ -2,12 +2,14 @@
 // integral dialog's edits, and the order in which Tab walks through each page and the dialog.
 #include "support/ui_fixture.h"
 
+#include "platform/ttimer.h"
 #include "ui/formulare.h"
 #include "ui/gleichung_seite.h"
 #include "ui/plotter_seite.h"
 #include "ui/start.h"
 #include "ui/system_seite.h"
 #include "ui/tform1.h"
+#include "ui/tform2.h"
 #include "worker/auftrag.h"
 
 #include <QApplication>
@@ -27,6 +29,8 @@
 namespace {
 
 constexpr int Warten_ms = 60000;
+// The row of the tab order table that walks the integral dialog instead of a page.
+constexpr int Integral_Dialog = -1;
 const QString Trenner(161, QChar('-'));
 
 Gleichung_Seite* Gleichungen() {
@@ -56,6 +60,20 @@ void Gleichung_Eingeben(const QString& links, const QString& rechts) {
     Eingeben(Gleichungen()->GleichRechts_LineEdit, rechts);
 }
 
+// No job pending or running, no result timer waiting.
+bool Ruhig() {
+    return Leerlauf() && Rechen_Auftrag.load() == Auftrag_Keiner &&
+           !Form1->Ausgabe_XWerte->Enabled() && !Form2->AusgabeIntegral->Enabled();
+}
+
+void Dialog_Zeigen() {
+    Form1->TabbedNotebook1->setCurrentIndex(1);
+    QTest::mouseClick(Form1->Plotter->Button1, Qt::LeftButton);
+    QVERIFY(Form2->isVisible());
+    Form2->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form2));
+}
+
 // The widget that has the keyboard, named for the failure message.
 QString Name(const QWidget* widget) {
     if (widget == nullptr) return "(keines)";
@@ -82,6 +100,7 @@ private slots:
     }
 
     void init() {
+        Form2->hide();
         Form1->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form1));
         Form1->TabbedNotebook1->setCurrentIndex(0);
@@ -155,6 +174,52 @@ private slots:
         QCOMPARE(Liste(), (QStringList{"3*x = 15", "", "X1 =  5", Trenner}));
     }
 
+    // Return in each edit of the integral dialog writes the report, as "Integral_Berechen"
+    // does, and types nothing into the edit.
+    void return_im_dialog_berechnet_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("anzahl");
+        QTest::newRow("f(x)") << "G1" << 1;
+        QTest::newRow("g(x)") << "G2" << 2;
+        QTest::newRow("Xu") << "Xu" << 1;
+        QTest::newRow("Xo") << "Xo" << 1;
+        QTest::newRow("Xp") << "Xp" << 1;
+    }
+
+    void return_im_dialog_berechnet() {
+        QFETCH(QString, edit);
+        QFETCH(int, anzahl);
+        Dialog_Zeigen();
+        QTest::mouseClick(Form2->NrGleichung_Items[anzahl - 1], Qt::LeftButton);
+        Eingeben(Form2->G1_Edit, "x^2");
+        Eingeben(Form2->G2_Edit, "x");
+        Eingeben(Form2->Xu_Edit, "0");
+        Eingeben(Form2->Xo_Edit, "2");
+        Form2->Ausgabe_ListBox->clear();
+        QLineEdit* const edits[] = {Form2->G1_Edit, Form2->G2_Edit, Form2->Xu_Edit, Form2->Xo_Edit,
+                                    Form2->Xp_Edit};
+        QStringList texte;
+        for (const QLineEdit* e : edits)
+            texte << e->text();
+        QLineEdit* ziel = edit == "G1"   ? Form2->G1_Edit
+                          : edit == "G2" ? Form2->G2_Edit
+                          : edit == "Xu" ? Form2->Xu_Edit
+                          : edit == "Xo" ? Form2->Xo_Edit
+                                         : Form2->Xp_Edit;
+        QTest::keyClick(ziel, Qt::Key_Return);
+        QCOMPARE(Gleichungen()->GleichLinks_LineEdit->text(), QString("x^2"));
+        QCOMPARE(Gleichungen()->GleichRechts_LineEdit->text(),
+                 anzahl == 1 ? QString("0.0") : QString("x"));
+        QTRY_VERIFY_WITH_TIMEOUT(Form2->Ausgabe_ListBox->count() > 0 && Ruhig(), Warten_ms);
+        const QString erste = Form2->Ausgabe_ListBox->item(0)->text();
+        QVERIFY2(erste.startsWith("Xu  0  bis  Xo  "), qPrintable(erste));
+        QStringList nachher;
+        for (const QLineEdit* e : edits)
+            nachher << e->text();
+        QCOMPARE(nachher, texte);
+        QTest::mouseClick(Form2->NrGleichung_Items[0], Qt::LeftButton);
+    }
+
     // Tab from the first control walks the list, on the pages round to the first again;
     // Shift+Tab walks it back. A group of radio buttons is one stop (Qt's rule): the button
     // that had the focus last, else the first one in the chain ("Linien -" on the plotter).
@@ -209,12 +274,28 @@ private slots:
             << QList<QWidget*>{s->Berechen_XYZ, s->Beispiel_XYZ,   s->Tabelle_Loeschen,
                                s->ListBox_XYZ,  s->Liste_Loeschen, s->Anzahl_RadioButton_Items[0],
                                reiter};
+
+        // In mode 1 the g(x) edit is hidden.
+        const TForm2* d = Form2;
+        QTest::newRow("Integral-Dialog") << Integral_Dialog
+                                         << QList<QWidget*>{d->NrGleichung_Items[0],
+                                                            d->G1_Edit,
+                                                            d->Xu_Edit,
+                                                            d->Xo_Edit,
+                                                            d->Xp_Edit,
+                                                            d->Copy_Button,
+                                                            d->Ausgabe_ListBox,
+                                                            d->Integral_BerechenButton,
+                                                            d->NrGleichung_Items[0]};
     }
 
     void tabulator_reihenfolge() {
         QFETCH(int, seite);
         QFETCH(QList<QWidget*>, folge);
-        Form1->TabbedNotebook1->setCurrentIndex(seite);
+        if (seite == Integral_Dialog)
+            Dialog_Zeigen();
+        else
+            Form1->TabbedNotebook1->setCurrentIndex(seite);
         folge.first()->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), folge.first());
         for (qsizetype i = 1; i < folge.size(); ++i) {
