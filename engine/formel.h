@@ -43,8 +43,12 @@ struct Formel {
     int Programm_Laenge;
     int Programm_Code_Pos;
     int Programm_Stapel_Tiefe;
+    // Set by Text_Setzen for a text longer than Formel_Text_Max: translation refuses it
+    // rather than evaluate a shortened formula that the user did not type.
+    bool Text_Zu_Lang;
 
-    // Copies at most Formel_Text_Max characters of text into Text.
+    // Copies at most Formel_Text_Max characters of text into Text; a longer text is kept
+    // shortened for display and refused by Uebersetzen.
     void Text_Setzen(const char* text) noexcept;
 
     void Uebersetzen();

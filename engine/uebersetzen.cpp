@@ -55,7 +55,8 @@ long double Zahl_Wert(const char* text) noexcept {
 
 void Formel::Text_Setzen(const char* text) noexcept {
     std::size_t laenge = std::strlen(text);
-    if (laenge > static_cast<std::size_t>(Formel_Text_Max)) laenge = Formel_Text_Max;
+    Text_Zu_Lang = laenge > static_cast<std::size_t>(Formel_Text_Max);
+    if (Text_Zu_Lang) laenge = Formel_Text_Max;
     std::memcpy(Text, text, laenge);
     Text[laenge] = '\0';
 }
@@ -93,7 +94,7 @@ void Formel::Uebersetzen() {
     }
     Text[laenge] = '\0';
 
-    if (zu_lang) {
+    if (zu_lang || Text_Zu_Lang) {
         Ablehnen();
         return;
     }

@@ -26,10 +26,15 @@ void Erwarte_Abgelehnt(const Formel& f) {
     EXPECT_LE(std::strlen(f.Text), 255u);
 }
 
-TEST(Kapazitaet, TextSetzenKeeps255Characters) {
+TEST(Kapazitaet, TextBeyond255CharactersIsShortenedAndRefused) {
     Formel f{};
-    f.Text_Setzen(std::string(300, 'x').c_str());
+    f.Text_Setzen(std::string(300, '1').c_str());
     EXPECT_EQ(std::strlen(f.Text), 255u);
+    f.Uebersetzen();
+    Erwarte_Abgelehnt(f);
+    f.Text_Setzen(std::string(255, '1').c_str());
+    f.Uebersetzen();
+    EXPECT_EQ(f.Unbekannt_Anzahl, 0);
 }
 
 TEST(Kapazitaet, InsertedSignsThatOverflowTheTextAreRefused) {
