@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <thread>
 
 long long Schritt_Anzahl(long double unten, long double oben, long double schritte_je_einheit) {
     const long double anzahl =
@@ -17,7 +18,13 @@ long long Schritt_Anzahl(long double unten, long double oben, long double schrit
 
 int RechnenThread::Abtasten(long double unten, long double oben) {
     Abtasten_Beginnen(unten, oben);
+    if (Abtast_Threads > 1 && Stand.Schritt_Anzahl >= Abtast_Parallel_Ab)
+        return Abtasten_Parallel(LLONG_MAX, Abtast_Threads);
     return Abtasten_Fortsetzen(LLONG_MAX);
+}
+
+int RechnenThread::Abtast_Threads_Vorgabe() {
+    return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
 }
 
 void RechnenThread::Abtasten_Beginnen(long double unten, long double oben) {

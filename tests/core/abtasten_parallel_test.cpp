@@ -1,0 +1,458 @@
+#include "oberflaeche_attrappe.h"
+#include "solve/abtast_block.h"
+#include "solve/suche.h"
+#include "worker/auftrag.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+// The example texts as the equation tab holds them. Plain data: compiled in here, since the
+// core tests do not link the window library.
+#include "ui/beispiele.cpp"
+
+namespace {
+
+// Everything a scan leaves that anyone can see.
+struct Abtast_Bild {
+    int anzahl = 0;
+    std::vector<double> links;
+    std::vector<double> rechts;
+    int fortschritt = 0;
+    std::vector<std::string> meldungen;
+    long double x_links = 0;
+    long double x_rechts = 0;
+};
+
+// How a scan is made: one step after the other, or in blocks on `threads` threads.
+struct Weg {
+    int threads = 0; // 0: Abtasten_Fortsetzen
+    int block = 16384;
+};
+
+std::string Name(const Weg& weg) {
+    if (weg.threads == 0) return "one by one";
+    return std::to_string(weg.threads) + " threads, blocks of " + std::to_string(weg.block);
+}
+
+// Fortschritt starts from a value no scan writes, so a scan that writes none shows it.
+constexpr int Fortschritt_Vorher = -7;
+
+class Parallel_Test : public Worker_Test {
+protected:
+    const char* links_ = "";
+    const char* rechts_ = "";
+
+    void Gleichung_Setzen(const char* links, const char* rechts) {
+        links_ = links;
+        rechts_ = rechts;
+    }
+
+    // Translates both sides afresh, so every scan starts from the same formula objects.
+    void Vorbereiten() {
+        Seiten_Setzen(links_, rechts_);
+        ober.Aufrufe.clear();
+        Fortschritt.store(Fortschritt_Vorher);
+        Kandidat_Anzahl = 0;
+    }
+
+    int Fortsetzen(const Weg& weg, long long bis_schritt) {
+        worker.Abtast_Block = weg.block;
+        return weg.threads == 0 ? worker.Abtasten_Fortsetzen(bis_schritt)
+                                : worker.Abtasten_Parallel(bis_schritt, weg.threads);
+    }
+
+    Abtast_Bild Bild(int anzahl) {
+        Abtast_Bild bild;
+        bild.anzahl = anzahl;
+        EXPECT_EQ(anzahl, Kandidat_Anzahl);
+        bild.links.assign(Kandidat_Links + 1, Kandidat_Links + 1 + Kandidat_Anzahl);
+        bild.rechts.assign(Kandidat_Rechts + 1, Kandidat_Rechts + 1 + Kandidat_Anzahl);
+        bild.fortschritt = Fortschritt.load();
+        for (const std::string& aufruf : ober.Aufrufe_Ohne_Lesen())
+            if (aufruf.rfind("Meldung:", 0) == 0) bild.meldungen.push_back(aufruf);
+        bild.x_links = LinkeSeite.X;
+        bild.x_rechts = RechteSeite.X;
+        return bild;
+    }
+
+    Abtast_Bild Abtasten(const Weg& weg, long double unten, long double oben,
+                         long long bis_schritt = LLONG_MAX) {
+        Vorbereiten();
+        Rechnen_Flag.store(1);
+        worker.Abtasten_Beginnen(unten, oben);
+        return Bild(Fortsetzen(weg, bis_schritt));
+    }
+
+    // The scan as the jobs start it, with the threads chosen by Abtasten itself.
+    Abtast_Bild Abtasten_Ganz(int threads, int block, long double unten, long double oben) {
+        Vorbereiten();
+        Rechnen_Flag.store(1);
+        worker.Abtast_Block = block;
+        worker.Abtast_Threads = threads;
+        worker.Abtast_Parallel_Ab = 0;
+        return Bild(worker.Abtasten(unten, oben));
+    }
+};
+
+void Gleich_Erwarten(const Abtast_Bild& bild, const Abtast_Bild& erwartet) {
+    EXPECT_EQ(bild.anzahl, erwartet.anzahl);
+    EXPECT_EQ(bild.links, erwartet.links);
+    EXPECT_EQ(bild.rechts, erwartet.rechts);
+    EXPECT_EQ(bild.fortschritt, erwartet.fortschritt);
+    EXPECT_EQ(bild.meldungen, erwartet.meldungen);
+    EXPECT_EQ(bild.x_links, erwartet.x_links);
+    EXPECT_EQ(bild.x_rechts, erwartet.x_rechts);
+}
+
+const Weg Einzeln{0, 0};
+// One thread as well: the merge alone, without any race between the threads.
+const Weg Wege[] = {{1, 61}, {2, 61}, {7, 61}, {2, 16384}, {7, 1000}};
+
+// ---- The examples ------------------------------------------------------------------------------
+
+class Beispiel_Test : public Parallel_Test, public testing::WithParamInterface<int> {};
+
+TEST_P(Beispiel_Test, GiveTheSequentialScan) {
+    const std::string text = Beispiele[GetParam()];
+    const std::size_t gleich = text.find('=');
+    ASSERT_NE(gleich, std::string::npos);
+    const std::string links = text.substr(0, gleich);
+    const std::string rechts = text.substr(gleich + 1);
+    Gleichung_Setzen(links.c_str(), rechts.c_str());
+
+    const Abtast_Bild erwartet = Abtasten(Einzeln, -100, 100);
+    EXPECT_EQ(erwartet.fortschritt, 20000);
+    for (const Weg& weg : Wege) {
+        SCOPED_TRACE(Name(weg));
+        Gleich_Erwarten(Abtasten(weg, -100, 100), erwartet);
+    }
+    for (const int threads : {1, 2, 7}) {
+        SCOPED_TRACE("Abtasten on " + std::to_string(threads) + " threads");
+        Gleich_Erwarten(Abtasten_Ganz(threads, 97, -100, 100), erwartet);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Alle, Beispiel_Test, testing::Range(1, Beispiel_Anzahl + 1),
+                         [](const auto& zeile) {
+                             char name[16];
+                             std::snprintf(name, sizeof name, "beispiel_%02d", zeile.param);
+                             return std::string(name);
+                         });
+
+// ---- Cases made to meet the merge's rules ------------------------------------------------------
+
+struct Abtastfall {
+    const char* name;
+    const char* links;
+    const char* rechts;
+    long double unten;
+    long double oben;
+    long double schritte_je_einheit;
+};
+
+class Abtastfaelle : public Parallel_Test, public testing::WithParamInterface<Abtastfall> {};
+
+TEST_P(Abtastfaelle, GiveTheSequentialScanOnEveryBlockSize) {
+    const Abtastfall& fall = GetParam();
+    Gleichung_Setzen(fall.links, fall.rechts);
+    Schritte_je_Einheit.store(fall.schritte_je_einheit);
+    const Abtast_Bild erwartet = Abtasten(Einzeln, fall.unten, fall.oben);
+    for (const int threads : {1, 2, 7}) {
+        for (const int block : {1, 2, 3, 64, 1000, 16384}) {
+            const Weg weg{threads, block};
+            SCOPED_TRACE(Name(weg));
+            Gleich_Erwarten(Abtasten(weg, fall.unten, fall.oben), erwartet);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Abtastfaelle,
+    testing::Values(
+        // The sign changes fill the list long before the end: the message, Fortschritt := N.
+        // In blocks of 16384 more than 1000 of them fall in one block.
+        Abtastfall{"full_list_from_sign_changes", "sin(50*x)", "0.5", -100, 100, 100},
+        // Every step an exact zero: the list fills, the scan goes on to its end silently.
+        Abtastfall{"exact_zeros_fill_the_list", "x", "x", -30, 30, 100},
+        // Exact zeros fill the list for x < 0; the first sign change after them ends the scan.
+        Abtastfall{"sign_change_after_full_list", "(x+sqrt(x^2))*sin(50*x)", "0", -20, 5, 100},
+        // The same with over 1000 exact zeros and then the sign change inside one block.
+        Abtastfall{"sign_change_after_full_list_in_a_block", "(x+sqrt(x^2))*sin(50*x)", "0", -31, 1,
+                   1000},
+        // Failed runs of 3 points around the root, longer than the small blocks.
+        Abtastfall{"failed_run_bridged", "x+0*sqrt((x-0.5)^2-0.0004)", "0.5", -1, 1, 100},
+        // Every point below 0.2 fails: whole blocks without a good point.
+        Abtastfall{"failed_blocks", "sqrt(x-0.2)+x*0", "0.1*sin(30*x)+0.4", -3, 3, 100},
+        // The start point fails, so the first good point forms no sign change.
+        Abtastfall{"failed_start_point", "sqrt(x)", "0.5+x", -1, 2, 100},
+        // An exact zero on the start point is a candidate of its own.
+        Abtastfall{"zero_on_the_start_point", "x", "-3", -3, 3, 100},
+        Abtastfall{"zero_on_the_last_point", "x^2", "4", -1, 2, 100},
+        // Above x = 0.516 the arithmetic overflows in every point: caught per point.
+        Abtastfall{"faulting_points", "x+0*(expn(11000*x)*expn(11000*x))", "0.25", -1, 1, 100},
+        Abtastfall{"poles_on_grid_points", "1/x", "1/x", -1, 1, 100},
+        Abtastfall{"jumps_at_poles_between_points", "tan(x)", "0", -20, 20, 100},
+        Abtastfall{"jump_limit_at_step_0_1", "19*(x/sqrt(x*x))", "0", -1, 1, 10},
+        Abtastfall{"jump_limit_at_step_0_001", "10*(x/sqrt(x*x))", "0", -1, 1, 1000},
+        Abtastfall{"other_step_width", "sin(x)", "0.3", -40, 40, 7},
+        // k = -7.5 is no whole number: the threads cannot count this grid and are not used.
+        Abtastfall{"grid_of_halves", "sin(x)", "0.3", -3, 40, 2.5L},
+        Abtastfall{"no_step", "x", "0", 5, 5, 100}, Abtastfall{"one_step", "x", "0.01", 0, 1, 100}),
+    [](const auto& zeile) { return std::string(zeile.param.name); });
+
+// ---- One block on its own ---------------------------------------------------------------------
+
+class Block_Test : public Parallel_Test {
+protected:
+    Formel links_formel{};
+    Formel rechts_formel{};
+    std::atomic<bool> halt{false};
+    Block_Ergebnis ergebnis{};
+
+    // The grid of step width 0.01 from x = -1 on: step i lies at -1 + i / 100.
+    const Abtast_Raster raster{-100, 0, 100, 15};
+
+    bool Auswerten(const char* links, long long erster, long long letzter) {
+        return Auswerten(links, raster, erster, letzter);
+    }
+
+    bool Auswerten(const char* links, const Abtast_Raster& mit, long long erster,
+                   long long letzter) {
+        links_formel.Text_Setzen(links);
+        links_formel.Uebersetzen();
+        rechts_formel.Text_Setzen("0");
+        rechts_formel.Uebersetzen();
+        return Block_Auswerten(mit, erster, letzter, links_formel, rechts_formel, halt, ergebnis);
+    }
+
+    std::vector<std::pair<long long, long long>> Ereignisse() const {
+        std::vector<std::pair<long long, long long>> liste;
+        for (int j = 0; j < ergebnis.Anzahl; ++j)
+            liste.emplace_back(ergebnis.Ereignisse[j].Links, ergebnis.Ereignisse[j].Schritt);
+        return liste;
+    }
+};
+
+TEST_F(Block_Test, RecordsZerosAndSignChangesBetweenItsOwnGoodPoints) {
+    // Fails for |x - 0.5| < 0.0224, hiding the zero on x = 0.5, changes sign across that
+    // failed run, and is exactly 0 on x = -0.5 (step 50).
+    const char* links = "(x-0.5)*(x+0.5)/sqrt((x-0.5)^2-0.0005)";
+    ASSERT_TRUE(Auswerten(links, 40, 160));
+    EXPECT_EQ(ergebnis.Erster_Guter, 40);
+    EXPECT_EQ(ergebnis.Letzter_Guter, 160);
+    Seiten_Setzen(links, "0");
+    long double d = 0;
+    ASSERT_TRUE(Differenz_Bilden(raster.X(160), d));
+    EXPECT_EQ(ergebnis.D_Letzter, d);
+    const std::vector<std::pair<long long, long long>> erwartet{{50, 50}, {147, 153}};
+    EXPECT_EQ(Ereignisse(), erwartet);
+    EXPECT_FALSE(ergebnis.Wechsel_Danach);
+    EXPECT_EQ(ergebnis.Bis, 160);
+}
+
+TEST_F(Block_Test, LeavesTheSignChangeOfItsFirstGoodPointToTheMerge) {
+    ASSERT_TRUE(Auswerten("x", 101, 110)); // positive from its first point on
+    EXPECT_EQ(ergebnis.Erster_Guter, 101);
+    EXPECT_EQ(ergebnis.D_Erster, raster.X(101));
+    EXPECT_EQ(ergebnis.Anzahl, 0);
+}
+
+TEST_F(Block_Test, WithoutAGoodPointHasNoFirstOrLast) {
+    ASSERT_TRUE(Auswerten("sqrt(x)", 1, 99));
+    EXPECT_EQ(ergebnis.Erster_Guter, 0);
+    EXPECT_EQ(ergebnis.Letzter_Guter, 0);
+    EXPECT_EQ(ergebnis.Anzahl, 0);
+    EXPECT_EQ(ergebnis.Bis, 99);
+}
+
+// Past 1000 candidates only the next sign change counts: the list is full by then, so the
+// scan ends there, and the block ends with it.
+TEST_F(Block_Test, KeepsTheFirst1000CandidatesAndTheNextSignChange) {
+    // x <= 0: exactly 0, 2000 grid points of step 0.001 from x = -2 on; x > 0: 2x sin(50x),
+    // whose first sign change lies near 0.0628.
+    const Abtast_Raster fein{-2000, 0, 1000, 10};
+    ASSERT_TRUE(Auswerten("(x+sqrt(x^2))*sin(50*x)", fein, 1, 3000));
+    EXPECT_EQ(ergebnis.Anzahl, XWerte_Max);
+    EXPECT_EQ(ergebnis.Ereignisse[XWerte_Max - 1].Schritt, 1000);
+    ASSERT_TRUE(ergebnis.Wechsel_Danach);
+    EXPECT_EQ(ergebnis.Danach.Schritt, 2063);
+    EXPECT_EQ(ergebnis.Danach.Links, 2062);
+    EXPECT_EQ(ergebnis.Bis, 2063);
+}
+
+TEST_F(Block_Test, GivesUpWhenHalted) {
+    halt.store(true);
+    EXPECT_FALSE(Auswerten("x", 1, 10));
+}
+
+// ---- Generated equations -----------------------------------------------------------------------
+
+// Random formulas of the pieces the scan's rules care about: exact zeros on grid points
+// (constants of two decimals), failed points (sqrt, ln, division by zero), faults (expn of
+// large values), poles and oscillation.
+class Formel_Erzeuger {
+public:
+    explicit Formel_Erzeuger(unsigned saat) : zufall_(saat) {}
+
+    std::string Ausdruck(int tiefe) {
+        if (tiefe <= 0 || Zahl(0, 3) == 0) return Blatt();
+        const std::string a = Ausdruck(tiefe - 1);
+        const std::string b = Ausdruck(tiefe - 1);
+        switch (Zahl(0, 10)) {
+        case 0:
+            return "(" + a + "+" + b + ")";
+        case 1:
+            return "(" + a + "-" + b + ")";
+        case 2:
+            return a + "*" + b;
+        case 3:
+            return "(" + a + ")/(" + b + ")";
+        case 4:
+            return "sqrt(" + a + ")";
+        case 5:
+            return "ln(" + a + ")";
+        case 6:
+            return "sin(" + a + ")";
+        case 7:
+            return "(" + a + ")^2";
+        case 8:
+            return "expn(" + a + ")";
+        case 9:
+            return "1/(x-" + Konstante() + ")";
+        default:
+            return "(" + a + ")^0.5";
+        }
+    }
+
+    std::string Blatt() {
+        switch (Zahl(0, 3)) {
+        case 0:
+            return "x";
+        case 1:
+            return "(x-" + Konstante() + ")";
+        case 2:
+            return std::to_string(Zahl(1, 2000)) + "*x";
+        default:
+            return Konstante();
+        }
+    }
+
+    std::string Konstante() {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d.%02d", Zahl(0, 9), Zahl(0, 99));
+        return text;
+    }
+
+    int Zahl(int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall_); }
+
+private:
+    std::mt19937 zufall_;
+};
+
+class Erzeugte_Gleichungen : public Parallel_Test, public testing::WithParamInterface<int> {};
+
+TEST_P(Erzeugte_Gleichungen, GiveTheSequentialScan) {
+    Formel_Erzeuger erzeuger(static_cast<unsigned>(GetParam()) + 1);
+    const std::string links = erzeuger.Ausdruck(3);
+    const std::string rechts = erzeuger.Zahl(0, 2) == 0 ? erzeuger.Ausdruck(2) : "0";
+    Gleichung_Setzen(links.c_str(), rechts.c_str());
+    const long double schritte[] = {10, 100, 1000, 7};
+    Schritte_je_Einheit.store(schritte[erzeuger.Zahl(0, 3)]);
+    const int unten = erzeuger.Zahl(-12, 3);
+    const int oben = unten + erzeuger.Zahl(1, 12);
+    SCOPED_TRACE(links + " = " + rechts + " from " + std::to_string(unten) + " to " +
+                 std::to_string(oben) + " at " + std::to_string(Schritte_je_Einheit.load()));
+
+    const Abtast_Bild erwartet = Abtasten(Einzeln, unten, oben);
+    const int bloecke[] = {1, 5, 64, 1000, 16384};
+    for (const int threads : {1, 2, 7}) {
+        const Weg weg{threads, bloecke[erzeuger.Zahl(0, 4)]};
+        SCOPED_TRACE(Name(weg));
+        Gleich_Erwarten(Abtasten(weg, unten, oben), erwartet);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zufall, Erzeugte_Gleichungen, testing::Range(0, 80),
+                         [](const auto& zeile) {
+                             return "gleichung_" + std::to_string(zeile.param);
+                         });
+
+// ---- Scans in parts ----------------------------------------------------------------------------
+
+// A scan stopped at a step and continued either way ends as the scan made in one go: the
+// threads leave the last good point and the grid where the steps one by one would.
+TEST_F(Parallel_Test, ScanInPartsEndsAsInOneGo) {
+    Gleichung_Setzen("x+0*sqrt((x-0.5)^2-0.0004)+0.01*sin(300*x)", "0.5");
+    const Abtast_Bild erwartet = Abtasten(Einzeln, -1, 1);
+    const Weg parallel{2, 7};
+    for (const long long halt : {1LL, 49LL, 148LL, 149LL, 150LL, 151LL, 152LL, 199LL}) {
+        SCOPED_TRACE("stopped after step " + std::to_string(halt));
+        for (const auto& [erster, zweiter] :
+             {std::pair{Einzeln, parallel}, std::pair{parallel, Einzeln},
+              std::pair{parallel, parallel}}) {
+            SCOPED_TRACE(Name(erster) + ", then " + Name(zweiter));
+            const Abtast_Bild teil = Abtasten(erster, -1, 1, halt);
+            EXPECT_EQ(teil.fortschritt, halt);
+            const int anzahl = Fortsetzen(zweiter, LLONG_MAX);
+            Gleich_Erwarten(Bild(anzahl), erwartet);
+        }
+    }
+}
+
+// ---- Cancel ------------------------------------------------------------------------------------
+
+TEST_F(Parallel_Test, CancelBeforeTheFirstStepMakesNone) {
+    Gleichung_Setzen("x", "-1");
+    Vorbereiten();
+    worker.Abtast_Block = 64;
+    worker.Abtasten_Beginnen(-1, 1);
+    Rechnen_Flag.store(0);
+    EXPECT_EQ(worker.Abtasten_Parallel(LLONG_MAX, 2), 1); // the start point's zero
+    EXPECT_EQ(Fortschritt.load(), Fortschritt_Vorher);
+    EXPECT_EQ(LinkeSeite.X, -1); // nothing evaluated after the start point
+
+    // The scan has ended: a raised flag does not take it up again.
+    Rechnen_Flag.store(1);
+    EXPECT_EQ(worker.Abtasten_Parallel(LLONG_MAX, 2), 1);
+    EXPECT_EQ(Fortschritt.load(), Fortschritt_Vorher);
+}
+
+// A real cancel from another thread during a long scan: the candidates are exactly those of
+// the steps up to where it stopped, as the steps one by one give them.
+TEST_F(Parallel_Test, CancelFromAnotherThreadKeepsTheScannedPrefix) {
+    Gleichung_Setzen("sin(x/30)", "0.5");
+    Schritte_je_Einheit.store(1000);
+    constexpr long long N = 20000000;
+    constexpr long long Abbruch_Ab = N / 10;
+    Vorbereiten();
+    worker.Abtast_Block = 4096;
+    Rechnen_Flag.store(1);
+    worker.Abtasten_Beginnen(-10000, 10000);
+    int anzahl = -1;
+    std::thread scan([&] { anzahl = worker.Abtasten_Parallel(LLONG_MAX, 2); });
+    while (Fortschritt.load() < Abbruch_Ab)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Rechnen_Flag.store(0);
+    scan.join();
+    const Abtast_Bild bild = Bild(anzahl);
+    ASSERT_GE(bild.fortschritt, Abbruch_Ab);
+    ASSERT_LT(bild.fortschritt, N) << "the scan ended before the cancel";
+    EXPECT_GT(bild.anzahl, 10);
+    EXPECT_TRUE(bild.meldungen.empty());
+
+    const Abtast_Bild erwartet = Abtasten(Einzeln, -10000, 10000, bild.fortschritt);
+    Gleich_Erwarten(bild, erwartet);
+}
+
+} // namespace
