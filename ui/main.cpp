@@ -8,6 +8,8 @@
 
 int main(int argc, char** argv) {
     Anwendung anwendung(argc, argv);
+    // Lets the desktop match the window to its menu entry (needed on Wayland).
+    Anwendung::setDesktopFileName(QStringLiteral("de.verantis.verantis"));
     Geschuetzt([] {
         Fenster_Erzeugen();
         Form1->show();
