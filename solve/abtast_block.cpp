@@ -23,7 +23,9 @@ bool Block_Auswerten(const Abtast_Raster& raster, long long erster, long long le
 
     const long double s = raster.Schritte;
     const long double sprung_grenze = raster.Sprung_Grenze;
-    long double k = raster.K(erster);
+    // Whole and below 2^63 in magnitude (Abtasten_Parallel sees to it), so an integer holds k
+    // exactly and spares the loop an 80-bit store and load per point.
+    auto k = static_cast<long long>(raster.K(erster));
     long long vorher = 0;
     long double d_vorher = 0;
     long long i = erster;
@@ -33,7 +35,8 @@ bool Block_Auswerten(const Abtast_Raster& raster, long long erster, long long le
             if ((i - erster) % Halt_Abstand == 0 && halt.load(std::memory_order_relaxed))
                 return false;
             long double d;
-            if (!Differenz_Bilden(links, rechts, k / s, d, fehlernummer)) continue;
+            if (!Differenz_Bilden(links, rechts, static_cast<long double>(k) / s, d, fehlernummer))
+                continue;
             if (vorher == 0) {
                 ergebnis.Erster_Guter = i;
                 ergebnis.D_Erster = d;

@@ -21,8 +21,7 @@ inline bool Differenz_Bilden(Formel& links, Formel& rechts, long double x, long 
         const long double l = links.Auswerten();
         // A point the left side fails fails whatever the right side gives, so that side is
         // not evaluated: sqrt(x)=sin(x)*3 costs no sine on its negative half.
-        if (fehlernummer != 0 || links.Fehler == Fehler_Division_Durch_Null || !std::isfinite(l))
-            return false;
+        if (fehlernummer != 0 || links.Fehler == Fehler_Division_Durch_Null) return false;
         const long double r = rechts.Auswerten();
         // A pole on the point is no solution, whatever the guarded quotient gave.
         if (fehlernummer != 0 || rechts.Fehler == Fehler_Division_Durch_Null) return false;
