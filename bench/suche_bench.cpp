@@ -5,8 +5,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <numeric>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -36,9 +41,11 @@ constexpr Beispiel Beispiele[] = {
     {"X^3+X^2+3*X+3.7^X-LN(X*100)", "13.98690655"},
 };
 
-// Job 1 from the request to the timer, on the worker's own code path.
+// Job 1 from the request to the timer, on the worker's own code path, with the scan on the
+// given number of threads (0: one per core). Timed on the wall clock, since the scan's
+// threads are not the benchmark's own.
 void Suche(benchmark::State& state, const Beispiel& beispiel, int bereich,
-           long double schritte_je_einheit) {
+           long double schritte_je_einheit, int threads = 0) {
     Stille_Oberflaeche ober;
     ober.Texte[Oberflaeche::Feld::GleichLinks] = beispiel.links;
     ober.Texte[Oberflaeche::Feld::GleichRechts] = beispiel.rechts;
@@ -46,6 +53,8 @@ void Suche(benchmark::State& state, const Beispiel& beispiel, int bereich,
     ober.Texte[Oberflaeche::Feld::Bereich] = std::to_string(bereich);
     Schritte_je_Einheit.store(schritte_je_einheit);
     RechnenThread worker(ober);
+    if (threads > 0) worker.Abtast_Threads = threads;
+    state.counters["Threads"] = worker.Abtast_Threads;
     for (auto _ : state) {
         Auftrag_Anfordern(Auftrag_Gleichung);
         worker.Durchlauf();
@@ -55,6 +64,78 @@ void Suche(benchmark::State& state, const Beispiel& beispiel, int bereich,
     state.counters["Zeit_je_Schritt"] = benchmark::Counter(
         schritte, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["Loesungen"] = XWerte_Anzahl;
+}
+
+// The scan alone, as job 1 makes it on the default interval -1000..1000.
+void Abtasten(benchmark::State& state, const Beispiel& beispiel, int threads = 0) {
+    Stille_Oberflaeche ober;
+    RechnenThread worker(ober);
+    if (threads > 0) worker.Abtast_Threads = threads;
+    LinkeSeite.Text_Setzen(beispiel.links);
+    LinkeSeite.Uebersetzen();
+    RechteSeite.Text_Setzen(beispiel.rechts);
+    RechteSeite.Uebersetzen();
+    Schritte_je_Einheit.store(100);
+    Rechnen_Flag.store(1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(worker.Abtasten(-1000, 1000));
+    Rechnen_Flag.store(0);
+    state.counters["Threads"] = worker.Abtast_Threads;
+    state.counters["Kandidaten"] = Kandidat_Anzahl;
+}
+
+// sqrt(x) = sin(x)*3 scanned in plain C++ on the same grid and with the same rules: what the
+// scan of that equation could cost at best. The grid is dealt out to the threads in chunks
+// taken in turn, since half of it (x < 0) costs nearly nothing.
+constexpr long long Nativ_Stueck = 16384;
+
+long double Nativ_Differenz(long long k, long double schritte_je_einheit, bool& gut) {
+    const long double x = static_cast<long double>(k) / schritte_je_einheit;
+    gut = x >= 0; // sqrt is not defined below 0: the point fails
+    return gut ? std::sqrt(x) - std::sin(x) * 3 : 0;
+}
+
+int Nativ_Stueck_Abtasten(long long k_von, long long k_bis, long double schritte_je_einheit,
+                          long double sprung_grenze) {
+    int kandidaten = 0;
+    bool gut = false;
+    long double d_vorher = Nativ_Differenz(k_von - 1, schritte_je_einheit, gut);
+    for (long long k = k_von; k <= k_bis; ++k) {
+        const long double d = Nativ_Differenz(k, schritte_je_einheit, gut);
+        if (!gut) continue;
+        if (d == 0 || (std::fabs(d) < sprung_grenze && d_vorher * d < 0)) ++kandidaten;
+        d_vorher = d;
+    }
+    return kandidaten;
+}
+
+void Nativ_Wurzel_Gegen_Sinus(benchmark::State& state, int bereich, long double schritte_je_einheit,
+                              int threads) {
+    const long long erster = -static_cast<long long>(bereich * schritte_je_einheit) + 1;
+    const long long letzter = static_cast<long long>(bereich * schritte_je_einheit);
+    const long long stuecke = (letzter - erster) / Nativ_Stueck + 1;
+    const long double sprung_grenze = 10;
+    int kandidaten = 0;
+    for (auto _ : state) {
+        std::vector<int> je_thread(static_cast<std::size_t>(threads));
+        std::vector<std::thread> helfer;
+        for (int t = 0; t < threads; ++t) {
+            helfer.emplace_back([&, t] {
+                int summe = 0;
+                for (long long c = t; c < stuecke; c += threads) {
+                    const long long von = erster + c * Nativ_Stueck;
+                    summe += Nativ_Stueck_Abtasten(von, std::min(letzter, von + Nativ_Stueck - 1),
+                                                   schritte_je_einheit, sprung_grenze);
+                }
+                je_thread[static_cast<std::size_t>(t)] = summe;
+            });
+        }
+        for (std::thread& h : helfer)
+            h.join();
+        kandidaten = std::accumulate(je_thread.begin(), je_thread.end(), 0);
+    }
+    state.counters["Threads"] = threads;
+    state.counters["Kandidaten"] = kandidaten;
 }
 
 // Two evaluations on the same grid, without the scan around them: the cost the scan cannot
@@ -78,15 +159,51 @@ void Zwei_Auswertungen(benchmark::State& state, const Beispiel& beispiel, int be
 }
 
 BENCHMARK_CAPTURE(Suche, Beispiel_2_Standard, Beispiele[0], 1000, 100)
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Suche, Beispiel_5_Standard, Beispiele[1], 1000, 100)
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Suche, Beispiel_11_Standard, Beispiele[2], 1000, 100)
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-// 2 * 10^8 steps: the widest half-width at the finest step.
-BENCHMARK_CAPTURE(Suche, Beispiel_2_Weit, Beispiele[0], 100000, 1000)
+// 2 * 10^8 steps: the widest half-width at the finest step, on one thread and on two.
+BENCHMARK_CAPTURE(Suche, Beispiel_2_Weit_1_Thread, Beispiele[0], 100000, 1000, 1)
     ->Iterations(1)
+    ->UseRealTime()
     ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Suche, Beispiel_2_Weit_2_Threads, Beispiele[0], 100000, 1000, 2)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+// The same width for sqrt(x) = sin(x)*3, beside the plain C++ scan on as many threads.
+BENCHMARK_CAPTURE(Suche, Beispiel_5_Weit_2_Threads, Beispiele[1], 100000, 1000, 2)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Nativ_Wurzel_Gegen_Sinus, Weit_2_Threads, 100000, 1000, 2)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
+BENCHMARK_CAPTURE(Abtasten, Beispiel_2_Standard, Beispiele[0])
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Abtasten, Beispiel_2_Standard_1_Thread, Beispiele[0], 1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Abtasten, Beispiel_5_Standard, Beispiele[1])
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Abtasten, Beispiel_5_Standard_1_Thread, Beispiele[1], 1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Abtasten, Beispiel_11_Standard, Beispiele[2])
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Abtasten, Beispiel_11_Standard_1_Thread, Beispiele[2], 1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(Zwei_Auswertungen, Beispiel_2_Standard, Beispiele[0], 1000, 100);
 BENCHMARK_CAPTURE(Zwei_Auswertungen, Beispiel_5_Standard, Beispiele[1], 1000, 100);
