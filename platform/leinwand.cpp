@@ -114,6 +114,13 @@ void Leinwand::FillRect(int left, int top, int right, int bottom) {
     const int y_bis = std::min(bottom, Hoehe());
     if (x_von >= x_bis || y_von >= y_bis) return;
     const QRgb farbe = Farbwert(Pinsel_Farbe);
+    if (x_von == 0 && y_von == 0 && x_bis == Breite() && y_bis == Hoehe()) {
+        // The whole picture: a picture shared with another surface is not copied first only
+        // to be overwritten, and Qt's fill is vectorised.
+        if (!bild_.isDetached()) bild_ = QImage(bild_.size(), bild_.format());
+        bild_.fill(farbe);
+        return;
+    }
     for (int y = y_von; y < y_bis; ++y) {
         QRgb* zeile = reinterpret_cast<QRgb*>(bild_.scanLine(y));
         std::fill(zeile + x_von, zeile + x_bis, farbe);
@@ -222,6 +229,15 @@ void Leinwand::BitBlt(int x, int y, int breite, int hoehe, const Leinwand& quell
     const QImage& von = &quelle == this ? teil : quelle.bild_;
     const long long von_x = &quelle == this ? 0 : qx;
     const long long von_y = &quelle == this ? 0 : qy;
+    const auto zeilen_laenge = static_cast<long long>(sizeof(QRgb)) * w;
+    if (von_x == 0 && zx == 0 && von.bytesPerLine() == zeilen_laenge &&
+        bild_.bytesPerLine() == zeilen_laenge) {
+        // Whole rows of two pictures of one width lie end to end: one copy for the block.
+        std::memcpy(bild_.scanLine(static_cast<int>(zy)),
+                    von.constScanLine(static_cast<int>(von_y)),
+                    static_cast<std::size_t>(zeilen_laenge * h));
+        return;
+    }
     for (long long zeile = 0; zeile < h; ++zeile) {
         const QRgb* q =
             reinterpret_cast<const QRgb*>(von.constScanLine(static_cast<int>(von_y + zeile))) +
