@@ -17,15 +17,17 @@ void Plotter_Seite::Plot_ImageMouseMove(int X, int Y) {
     const double x_gerundet = static_cast<double>(Runden(x, 2));
     const double y_gerundet = static_cast<double>(Runden(y, 2));
 
+    Kreuz_Entfernen();
     Leinwand& flaeche = Plot_Image->Flaeche;
-    flaeche.Kopieren(Hintergrund_Bitmap);
     flaeche.Stift_Farbe = Farbe::Grau;
     // The cross leaves row 0 and column 0 as they are.
     flaeche.MoveTo(X, 1);
     flaeche.LineTo(X, Plot_Rechteck.Unten);
     flaeche.MoveTo(1, Y);
     flaeche.LineTo(Plot_Rechteck.Rechts, Y);
-    Plot_Image->update();
+    abweichung_ = Abweichung::Kreuz;
+    kreuz_ = QPoint(X, Y);
+    Kreuz_Auffrischen(kreuz_);
 
     StaticText1->setText(QString::fromStdString(FloatToStr(x_gerundet)));
     StaticText2->setText(QString::fromStdString(FloatToStr(y_gerundet)));
@@ -34,7 +36,31 @@ void Plotter_Seite::Plot_ImageMouseMove(int X, int Y) {
 void Plotter_Seite::Plot_ImageMouseLeave() {
     StaticText1->setText("");
     StaticText2->setText("");
-    InsertClick();
+    Kreuz_Entfernen();
+}
+
+void Plotter_Seite::Kreuz_Entfernen() {
+    Leinwand& flaeche = Plot_Image->Flaeche;
+    switch (abweichung_) {
+    case Abweichung::Keine:
+        break;
+    case Abweichung::Kreuz:
+        // Beside the cross the two pictures are equal, so whole rows and columns will do.
+        flaeche.BitBlt(kreuz_.x(), 0, 1, flaeche.Hoehe(), Hintergrund_Bitmap, kreuz_.x(), 0);
+        flaeche.BitBlt(0, kreuz_.y(), flaeche.Breite(), 1, Hintergrund_Bitmap, 0, kreuz_.y());
+        abweichung_ = Abweichung::Keine;
+        Kreuz_Auffrischen(kreuz_);
+        break;
+    case Abweichung::Unbekannt:
+        InsertClick();
+        break;
+    }
+}
+
+void Plotter_Seite::Kreuz_Auffrischen(QPoint ort) {
+    const Leinwand& flaeche = Plot_Image->Flaeche;
+    Plot_Image->update(QRect(ort.x(), 0, 1, flaeche.Hoehe()));
+    Plot_Image->update(QRect(0, ort.y(), flaeche.Breite(), 1));
 }
 
 void Plotter_Seite::Groesse_TrackBarChange() {
@@ -55,12 +81,18 @@ void Plotter_Seite::Groesse_TrackBarChange() {
     Zeichnen_ButtonClick();
 }
 
+// Real copies, never a shared picture: the surface and its backup would else be copied apart
+// at the next cross or clearing, within the mouse move or the draw that follows.
 void Plotter_Seite::copyClick() {
-    Hintergrund_Bitmap.Kopieren(Plot_Image->Flaeche);
+    const Leinwand& flaeche = Plot_Image->Flaeche;
+    Hintergrund_Bitmap.BitBlt(0, 0, flaeche.Breite(), flaeche.Hoehe(), flaeche, 0, 0);
+    abweichung_ = Abweichung::Keine;
 }
 
 void Plotter_Seite::InsertClick() {
-    Plot_Image->Flaeche.Kopieren(Hintergrund_Bitmap);
+    Plot_Image->Flaeche.BitBlt(0, 0, Hintergrund_Bitmap.Breite(), Hintergrund_Bitmap.Hoehe(),
+                               Hintergrund_Bitmap, 0, 0);
+    abweichung_ = Abweichung::Keine;
     Plot_Image->update();
 }
 

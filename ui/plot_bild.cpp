@@ -17,8 +17,9 @@ Plot_Bild::Plot_Bild(int breite, int hoehe, QWidget* parent)
 
 void Plot_Bild::paintEvent(QPaintEvent* ereignis) {
     QPainter maler(this);
-    const QRect bereich = ereignis->rect();
-    maler.drawImage(bereich, Flaeche.Bild(), bereich);
+    // Rectangle by rectangle: the bounding rectangle of a cursor cross is the whole surface.
+    for (const QRect& bereich : ereignis->region())
+        maler.drawImage(bereich, Flaeche.Bild(), bereich);
 }
 
 void Plot_Bild::mouseMoveEvent(QMouseEvent* ereignis) {

@@ -21,5 +21,7 @@ extern Formel Plot_Formel;
 extern unsigned char Linie_Aktiv;
 // The whole surface, (0, 0, width, height) once the window is built.
 extern Rechteck Plot_Rechteck;
-// The finished plot without the cursor cross; a mouse move restores the surface from it.
+// The finished plot without the cursor cross; a mouse move restores the surface from it. Only
+// the plotter page changes it or the surface: a move restores just what the page knows to
+// differ between the two.
 extern Leinwand Hintergrund_Bitmap;

@@ -14,28 +14,59 @@
 #include <string>
 
 void Plotter_Seite::Clr_ButtonClick() {
+    Flaeche_Leeren();
+    Hintergrund_Leeren();
+    abweichung_ = Abweichung::Keine;
+}
+
+void Plotter_Seite::Flaeche_Leeren() {
     Leinwand& flaeche = Plot_Image->Flaeche;
+    abweichung_ = Abweichung::Unbekannt;
     flaeche.Pinsel_Farbe = Farbe::Schwarz;
     flaeche.FillRect(Plot_Rechteck.Links, Plot_Rechteck.Oben, Plot_Rechteck.Rechts,
                      Plot_Rechteck.Unten);
+    // The repaint waits for the event loop: after a draw it shows the finished plot, or what
+    // a fault left of it.
     Plot_Image->update();
-    copyClick();
+}
+
+// Plot_Rechteck covers the whole surface and the backup has the surface's size, so filling
+// the backup gives the same picture as copying the cleared surface into it, without reading
+// the surface.
+void Plotter_Seite::Hintergrund_Leeren() {
+    Hintergrund_Bitmap.Pinsel_Farbe = Farbe::Schwarz;
+    Hintergrund_Bitmap.FillRect(Plot_Rechteck.Links, Plot_Rechteck.Oben, Plot_Rechteck.Rechts,
+                                Plot_Rechteck.Unten);
 }
 
 void Plotter_Seite::LinienPunkte_RadioButtonClick() {
     Zeichnen_ButtonClick();
 }
 
+// The clearing click without its copy into Hintergrund_Bitmap, which the end of the draw
+// makes anyway. Only a fault, which skips that end, needs the cleared backup.
 void Plotter_Seite::Zeichnen_ButtonClick() {
-    Clr_ButtonClick();
-    Achsen_Zeichnen(static_cast<int>(Massstab));
-    QString texte[Formel_Anzahl + 1];
-    for (int i = 1; i <= Formel_Anzahl; ++i)
-        texte[i] = Formel_Edit[i]->text();
-    for (int i = 1; i <= Formel_Anzahl; ++i)
-        if (Formel_CheckBox[i]->isChecked()) Kurve_Zeichnen(i, texte[i]);
-    Plot_Image->update();
+    Flaeche_Leeren();
+    try {
+        Achsen_Auf_Schwarz(static_cast<int>(Massstab));
+        QString texte[Formel_Anzahl + 1];
+        for (int i = 1; i <= Formel_Anzahl; ++i)
+            texte[i] = Formel_Edit[i]->text();
+        for (int i = 1; i <= Formel_Anzahl; ++i)
+            if (Formel_CheckBox[i]->isChecked()) Kurve_Zeichnen(i, texte[i]);
+    } catch (...) {
+        Hintergrund_Leeren();
+        throw;
+    }
     copyClick();
+}
+
+void Plotter_Seite::Achsen_Auf_Schwarz(int a) {
+    Leinwand& flaeche = Plot_Image->Flaeche;
+    abweichung_ = Abweichung::Unbekannt;
+    if (achsen_muster_.Setzen(flaeche, a)) return;
+    Achsen_Zeichnen(a);
+    achsen_muster_.Aufnehmen(flaeche, a);
 }
 
 void Plotter_Seite::Kurve_Zeichnen(int nummer, const QString& text) {
@@ -63,6 +94,7 @@ void Plotter_Seite::Startpunkt_Setzen(int j, int k) {
 
 void Plotter_Seite::Kurvenpunkt_Zeichnen(int j, int k, bool definiert) {
     Leinwand& flaeche = Plot_Image->Flaeche;
+    abweichung_ = Abweichung::Unbekannt;
     const int spalte = Ursprung + j;
     const int zeile = Ursprung - k;
     if (Linien_RadioButton->isChecked()) {
@@ -79,6 +111,7 @@ void Plotter_Seite::Kurvenpunkt_Zeichnen(int j, int k, bool definiert) {
 
 void Plotter_Seite::Achsen_Zeichnen(int a) {
     Leinwand& flaeche = Plot_Image->Flaeche;
+    abweichung_ = Abweichung::Unbekannt;
     flaeche.Stift_Farbe = Farbe::Grau;
     flaeche.Schrift_Farbe = Farbe::Grau;
     const int ende = 2 * Ursprung;

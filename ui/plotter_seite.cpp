@@ -177,9 +177,9 @@ void Plotter_Seite::Flaeche_Einrichten() {
     Hintergrund_Bitmap.Groesse_Setzen(flaeche.Breite(), flaeche.Hoehe());
 }
 
-// The handlers are called directly, as a click in code would: an error ends this handler too.
+// The click is performed by calling its handler. The copy into Hintergrund_Bitmap and the
+// repaint that would follow it are the draw's own last steps already, and an error that ends
+// the draw would skip them here too.
 void Plotter_Seite::FormShow() {
     Zeichnen_ButtonClick();
-    copyClick();
-    Plot_Image->update();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/plot_achsen.h"
+
+#include <QPoint>
 #include <QWidget>
 
 class Plot_Bild;
@@ -83,9 +86,29 @@ public:
     QLineEdit* Formel_Edit[Formel_Anzahl + 1]{};
 
 private:
+    // Where the surface may differ from Hintergrund_Bitmap: nowhere, only under the cursor
+    // cross, or anywhere (a draw under way or stopped by a fault, a direct drawing call). A
+    // mouse move restores no more than that. The surface and Hintergrund_Bitmap are changed
+    // through the page alone.
+    enum class Abweichung { Keine, Kreuz, Unbekannt };
+
     void Anordnen();
     void Formeln_Anordnen();
     void Anzeige_Anordnen();
     void Verbinden_Alle();
     void Kurve_Zeichnen(int nummer, const QString& text);
+    // The clearing step alone: the surface black, Hintergrund_Bitmap left as it is.
+    void Flaeche_Leeren();
+    // Hintergrund_Bitmap black, as a copy of the cleared surface would make it.
+    void Hintergrund_Leeren();
+    // Achsen_Zeichnen on the surface just cleared, from the pattern of earlier draws.
+    void Achsen_Auf_Schwarz(int a);
+    // Makes the surface equal Hintergrund_Bitmap again and repaints what that changed.
+    void Kreuz_Entfernen();
+    // Repaints the pixel column x and the pixel row y.
+    void Kreuz_Auffrischen(QPoint ort);
+
+    Abweichung abweichung_ = Abweichung::Unbekannt;
+    QPoint kreuz_; // the cursor cross while abweichung_ is Kreuz
+    Achsen_Muster achsen_muster_;
 };

@@ -12,13 +12,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -91,6 +96,69 @@ void Maus_Bewegen(int x, int y) {
 void Maus_Verlassen() {
     QEvent verlassen(QEvent::Leave);
     QApplication::sendEvent(Seite()->Plot_Image, &verlassen);
+}
+
+// The surface as copying the whole backup back would leave it, with the cursor cross through
+// kreuz if there is one.
+QImage Volle_Kopie(std::optional<QPoint> kreuz) {
+    Leinwand bild(Groesse, Groesse);
+    bild.Kopieren(Hintergrund_Bitmap);
+    if (kreuz) {
+        bild.Stift_Farbe = QColor(Grau);
+        bild.MoveTo(kreuz->x(), 1);
+        bild.LineTo(kreuz->x(), Groesse);
+        bild.MoveTo(1, kreuz->y());
+        bild.LineTo(Groesse, kreuz->y());
+    }
+    return bild.Bild();
+}
+
+// Records the paint events of a widget: how many, and the area they covered.
+class Mal_Protokoll : public QObject {
+public:
+    explicit Mal_Protokoll(QWidget* ziel) : ziel_(ziel) { ziel_->installEventFilter(this); }
+    ~Mal_Protokoll() override { ziel_->removeEventFilter(this); }
+
+    void Leeren() {
+        Anzahl = 0;
+        Bereich = QRegion();
+    }
+
+    int Anzahl = 0;
+    QRegion Bereich;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (objekt == ziel_ && ereignis->type() == QEvent::Paint) {
+            ++Anzahl;
+            Bereich += static_cast<QPaintEvent*>(ereignis)->region();
+        }
+        return false;
+    }
+
+private:
+    QWidget* ziel_;
+};
+
+// The pixel column x and the pixel row y of the surface.
+QRegion Linien(QPoint kreuz) {
+    return QRegion(kreuz.x(), 0, 1, Groesse) + QRegion(0, kreuz.y(), Groesse, 1);
+}
+
+// The part of the surface that the scroll box shows, in surface pixels.
+QRegion Sichtbar() {
+    return Seite()->Plot_Image->visibleRegion();
+}
+
+// Whether the window on the screen shows the surface in the visible part of the scroll box.
+bool Bildschirm_Zeigt_Flaeche() {
+    const QImage bildschirm = Form1->screen()->grabWindow(Form1->winId()).toImage();
+    const QRect sichtbar = Sichtbar().boundingRect();
+    const QPoint versatz = Seite()->Plot_Image->mapTo(Form1, QPoint(0, 0));
+    for (int y = sichtbar.top(); y <= sichtbar.bottom(); ++y)
+        for (int x = sichtbar.left(); x <= sichtbar.right(); ++x)
+            if ((bildschirm.pixel(QPoint(x, y) + versatz) & 0xffffff) != Pixel(x, y)) return false;
+    return true;
 }
 
 } // namespace
@@ -430,6 +498,122 @@ private slots:
         Nur_y1_Zeichnen("x");
         QCOMPARE(Unterste_Zeile(Ursprung + 100, Gelb), Ursprung - 100);
         QCOMPARE(Hintergrund_Bitmap.Bild(), Flaeche().Bild());
+    }
+
+    // A draw sets the axes from what an earlier draw at the same scale left; the result is
+    // the axes drawn anew on the black surface, pixel for pixel, at every scale.
+    void achsen_aus_dem_muster_data() {
+        QTest::addColumn<int>("stellung");
+        QTest::newRow("Massstab 100") << 1;
+        QTest::newRow("Massstab 50") << 2;
+        QTest::newRow("Massstab 30") << 3;
+    }
+    void achsen_aus_dem_muster() {
+        QFETCH(int, stellung);
+        Seite()->Groesse_TrackBar->setValue(stellung);
+        Zeichnen();
+        Zeichnen();
+        const QImage gezeichnet = Flaeche().Bild();
+        QVERIFY(Hintergrund_Bitmap.Bild() == gezeichnet);
+        Seite()->Clr_ButtonClick();
+        Seite()->Achsen_Zeichnen(static_cast<int>(Massstab));
+        QVERIFY(Flaeche().Bild() == gezeichnet);
+    }
+
+    // Steps of the mouse and the buttons, each followed by a comparison of the whole surface
+    // with what copying the whole backup back (and drawing the cross) would give: "B x,y" a
+    // move, "V" leaving the surface, "Z" and "L" the buttons "Zeichnen" and "Löschen", "S n"
+    // the track bar at position n. Only the buttons and the track bar change the backup.
+    void kreuz_wie_volle_kopie_data() {
+        QTest::addColumn<QString>("schritte");
+        QTest::newRow("kleine Schritte") << "B1000,1000 B1001,1000 B1001,1001 B1000,999 V";
+        QTest::newRow("derselbe Punkt") << "B900,900 B900,900 V V B900,900";
+        QTest::newRow("Ecken") << "B0,0 B2049,2049 B0,2049 B2049,0 B1,1 V";
+        QTest::newRow("neben der Fläche") << "B-5,3000 B3000,-5 B1025,1025 B-1,-1 B2050,2050 V";
+        QTest::newRow("über Achsen und Kurven") << "B1025,1025 B1125,925 B1025,500 B300,1025";
+        QTest::newRow("verlassen und zurück") << "B800,700 V B810,710 V B820,720";
+        QTest::newRow("zeichnen unter dem Kreuz") << "B1000,1000 Z B1010,990 Z V Z B1,1";
+        QTest::newRow("löschen unter dem Kreuz") << "B1000,1000 L B1200,300 V Z B5,5 L";
+        QTest::newRow("Maßstab unter dem Kreuz") << "B1000,1000 S1 B1300,1300 S2 V S3 B1000,1000";
+    }
+    void kreuz_wie_volle_kopie() {
+        QFETCH(QString, schritte);
+        Formel_Eingeben(1, "x");
+        Formel_Eingeben(3, "5*sin(x)");
+        Zeichnen();
+        for (const QString& schritt : schritte.split(' ')) {
+            const QImage hintergrund = Hintergrund_Bitmap.Bild();
+            const QChar art = schritt.at(0);
+            std::optional<QPoint> kreuz;
+            if (art == 'B') {
+                const QStringList ort = schritt.mid(1).split(',');
+                kreuz = QPoint(ort.at(0).toInt(), ort.at(1).toInt());
+                Maus_Bewegen(kreuz->x(), kreuz->y());
+            } else if (art == 'V') {
+                Maus_Verlassen();
+            } else if (art == 'Z') {
+                Zeichnen();
+            } else if (art == 'L') {
+                QTest::mouseClick(Seite()->Clr_Button, Qt::LeftButton);
+            } else {
+                Seite()->Groesse_TrackBar->setValue(schritt.mid(1).toInt());
+            }
+            if (art == 'B' || art == 'V')
+                QVERIFY2(Hintergrund_Bitmap.Bild() == hintergrund, qPrintable(schritt));
+            QVERIFY2(Flaeche().Bild() == Volle_Kopie(kreuz), qPrintable(schritt));
+        }
+    }
+
+    // A draw that a fault stops leaves the backup black, also under a cursor cross and after
+    // a plot was in the backup; the next move and the leave show that backup, without what the
+    // draw got to.
+    void gleitkommafehler_unter_dem_kreuz() {
+        Nur_y1_Zeichnen("x");
+        Maus_Bewegen(1000, 1000);
+        Meldungs_Falle falle;
+        falle.Erwarten();
+        Formel_Eingeben(2, "expn(11000)*expn(11000)");
+        Zeichnen();
+        QCOMPARE(falle.Anzahl(), 1);
+        QCOMPARE(falle.Letzte().text, QString("Gleitkommaüberlauf"));
+        QVERIFY(Nur_Schwarz(Hintergrund_Bitmap));
+        // The surface shows what was drawn before the fault, without the cross.
+        QCOMPARE(Unterste_Zeile(Ursprung + 100, Gelb), Ursprung - 100);
+        QCOMPARE(Pixel(1000, 500), Schwarz);
+        QCOMPARE(Pixel(500, 1000), Schwarz);
+
+        Maus_Bewegen(1100, 1100);
+        QCOMPARE(Flaeche().Bild(), Volle_Kopie(QPoint(1100, 1100)));
+        Maus_Verlassen();
+        QVERIFY(Nur_Schwarz(Flaeche()));
+    }
+
+    // A mouse move repaints the rows and columns of the old and the new cross and no more; a
+    // draw repaints all that is visible. The screen shows the surface after either.
+    void auffrischen() {
+        Mal_Protokoll protokoll(Seite()->Plot_Image);
+        Nur_y1_Zeichnen("x");
+        QTRY_VERIFY_WITH_TIMEOUT(Sichtbar().subtracted(protokoll.Bereich).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(Bildschirm_Zeigt_Flaeche(), 20000);
+
+        const QPoint alt(1000, 1000);
+        const QPoint neu(1010, 1020);
+        protokoll.Leeren();
+        Maus_Bewegen(alt.x(), alt.y());
+        QTRY_VERIFY_WITH_TIMEOUT(protokoll.Anzahl > 0, 20000);
+        protokoll.Leeren();
+        Maus_Bewegen(neu.x(), neu.y());
+        QTRY_VERIFY_WITH_TIMEOUT(Bildschirm_Zeigt_Flaeche(), 20000);
+        QVERIFY(protokoll.Bereich.subtracted(Linien(alt) + Linien(neu)).isEmpty());
+        QVERIFY((Linien(alt) + Linien(neu))
+                    .intersected(Sichtbar())
+                    .subtracted(protokoll.Bereich)
+                    .isEmpty());
+
+        protokoll.Leeren();
+        Maus_Verlassen();
+        QTRY_VERIFY_WITH_TIMEOUT(Bildschirm_Zeigt_Flaeche(), 20000);
+        QVERIFY(protokoll.Bereich.subtracted(Linien(neu)).isEmpty());
     }
 
     void integral_dialog() {
