@@ -24,6 +24,35 @@ Plotter_Seite* Seite() {
     return Form1->Plotter;
 }
 
+void Maus_Bewegen(int x, int y) {
+    QMouseEvent bewegung(QEvent::MouseMove, QPointF(x, y), QPointF(x, y), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Seite()->Plot_Image, &bewegung);
+}
+
+// Counts the paint events of a widget.
+class Mal_Zaehler : public QObject {
+public:
+    explicit Mal_Zaehler(QWidget* ziel) : ziel_(ziel) { ziel_->installEventFilter(this); }
+    ~Mal_Zaehler() override { ziel_->removeEventFilter(this); }
+
+    int Anzahl = 0;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (objekt == ziel_ && ereignis->type() == QEvent::Paint) ++Anzahl;
+        return false;
+    }
+
+private:
+    QWidget* ziel_;
+};
+
+// Paints now what the handlers asked to repaint, as the event loop would next.
+void Malen() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
 // Kept apart from the page's own formula; global so that the compiler cannot drop the work.
 Formel Mess_Formel{};
 long double Summe = 0;
@@ -43,15 +72,25 @@ private slots:
             Seite()->Formel_CheckBox[i]->setChecked(true);
     }
 
-    // Zeichnen_ButtonClick with the six default formulas at scale 30.
+    // Zeichnen_ButtonClick with the six default formulas at scale 30; then with the repaint
+    // of the visible part that it asks for.
     void zeichnen() {
         QVERIFY(Massstab == 30);
         QBENCHMARK {
             Seite()->Zeichnen_ButtonClick();
         }
     }
+    void zeichnen_und_malen() {
+        Mal_Zaehler zaehler(Seite()->Plot_Image);
+        QBENCHMARK {
+            Seite()->Zeichnen_ButtonClick();
+            Malen();
+        }
+        QVERIFY(zaehler.Anzahl > 0);
+    }
 
-    // Its fixed parts: clearing (fill, backup copy) and the axes with their 136 labels.
+    // Its fixed parts: clearing (the surface and its backup) and the axes with their 136
+    // labels, as the first draw at a scale draws them.
     void loeschen() {
         QBENCHMARK {
             Seite()->Clr_ButtonClick();
@@ -81,15 +120,28 @@ private slots:
         }
     }
 
-    // One mouse move over the finished plot: the handler, then the repaint of the visible part.
+    // One mouse move over the finished plot: the handler, then the repaint it asked for.
     void mausbewegung() {
+        Seite()->Zeichnen_ButtonClick();
+        Malen();
+        Mal_Zaehler zaehler(Seite()->Plot_Image);
+        int x = 1000;
+        QBENCHMARK {
+            x = x == 1000 ? 1001 : 1000;
+            Maus_Bewegen(x, 1000);
+            Malen();
+        }
+        QVERIFY(zaehler.Anzahl > 0);
+        QVERIFY(!Seite()->StaticText1->text().isEmpty());
+    }
+
+    // The handler, then a repaint of the whole visible part of the surface.
+    void mausbewegung_ganz_gemalt() {
         Seite()->Zeichnen_ButtonClick();
         int x = 1000;
         QBENCHMARK {
             x = x == 1000 ? 1001 : 1000;
-            QMouseEvent bewegung(QEvent::MouseMove, QPointF(x, 1000), QPointF(x, 1000),
-                                 Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(Seite()->Plot_Image, &bewegung);
+            Maus_Bewegen(x, 1000);
             Seite()->Plot_Image->repaint();
         }
         QVERIFY(!Seite()->StaticText1->text().isEmpty());
