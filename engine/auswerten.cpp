@@ -198,28 +198,3 @@ long double Formel::Potenz(long double a, long double b) noexcept {
         return Potenz_Ganz(a, static_cast<int>(b));
     return std::pow(a, b);
 }
-
-// Whole exponents by repeated squaring in extended precision: x^3 costs two products
-// instead of a general power. Squaring a value with relative error d gives 2d plus one
-// rounding, so a^n is within (|n| + 7) * 2^-64 of the exact power (two or three units in
-// the last place for the usual small exponents, about 70 at 64). Where the product leaves
-// the normal range, the library's power decides, with its range error in errno.
-long double Formel::Potenz_Ganz(long double a, int n) noexcept {
-    if (n == 0) return 1;
-    if (a == 0 && n < 0) return Bereichsfehler();
-    unsigned rest = static_cast<unsigned>(n < 0 ? -n : n);
-    long double basis = a;
-    long double ergebnis = 1;
-    for (;;) {
-        if ((rest & 1U) != 0) ergebnis *= basis;
-        rest >>= 1U;
-        if (rest == 0) break;
-        basis *= basis;
-    }
-    if (n < 0) ergebnis = 1 / ergebnis;
-    const long double betrag = std::fabs(ergebnis);
-    if (betrag <= std::numeric_limits<long double>::max() &&
-        (betrag >= std::numeric_limits<long double>::min() || a == 0))
-        return ergebnis;
-    return std::pow(a, static_cast<long double>(n));
-}

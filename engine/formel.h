@@ -2,6 +2,10 @@
 
 #include "engine/programm.h"
 
+#include <cerrno>
+#include <cmath>
+#include <limits>
+
 // One formula in x: its text, the token code that translation makes of it, and the state of
 // its evaluation. A plain record: global instances start zero-filled and are reused.
 
@@ -72,3 +76,32 @@ private:
     bool Programm_Erzeugen() noexcept;
     long double Programm_Ausfuehren();
 };
+
+// Whole exponents by repeated squaring in extended precision: x^3 costs two products
+// instead of a general power. Squaring a value with relative error d gives 2d plus one
+// rounding, so a^n is within (|n| + 7) * 2^-64 of the exact power (two or three units in
+// the last place for the usual small exponents, about 70 at 64). Where the product leaves
+// the normal range, the library's power decides, with its range error in errno. Inline,
+// because the recorded program calls it for every whole power, x^2 above all.
+inline long double Formel::Potenz_Ganz(long double a, int n) noexcept {
+    if (n == 0) return 1;
+    if (a == 0 && n < 0) {
+        errno = 1; // a domain error, like sqrt of a negative number
+        return 0;
+    }
+    unsigned rest = static_cast<unsigned>(n < 0 ? -n : n);
+    long double basis = a;
+    long double ergebnis = 1;
+    for (;;) {
+        if ((rest & 1U) != 0) ergebnis *= basis;
+        rest >>= 1U;
+        if (rest == 0) break;
+        basis *= basis;
+    }
+    if (n < 0) ergebnis = 1 / ergebnis;
+    const long double betrag = std::fabs(ergebnis);
+    if (betrag <= std::numeric_limits<long double>::max() &&
+        (betrag >= std::numeric_limits<long double>::min() || a == 0))
+        return ergebnis;
+    return std::pow(a, static_cast<long double>(n));
+}
