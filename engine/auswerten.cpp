@@ -2,6 +2,7 @@
 #include "engine/funktionen.h"
 #include "engine/gleitkomma_fehler.h"
 #include "engine/konstanten.h"
+#include "engine/tokenklassen.h"
 
 #include <cerrno>
 #include <cmath>
@@ -19,26 +20,10 @@ long double Bereichsfehler() noexcept {
 // Raised when brackets and look-ahead levels nest deeper than Formel::Stapel holds.
 struct Stapel_Ueberlauf {};
 
-bool Ist_Strich(unsigned char t) noexcept {
-    return t == '+' || t == '-';
-}
-bool Ist_Punkt(unsigned char t) noexcept {
-    return t == '*' || t == '/' || t == ':';
-}
-bool Ist_Operator(unsigned char t) noexcept {
-    return Ist_Strich(t) || Ist_Punkt(t) || t == '^';
-}
-
 } // namespace
 
 long double Formel::Auswerten_Referenz() {
-    Code_Pos = 0;
-    Fehler = 0;
-    Stapel_Tiefe = 0;
-    if (Unbekannt_Anzahl != 0) {
-        Fehler = 1;
-        return 0;
-    }
+    if (!Auswertung_Beginnen()) return 0;
     try {
         return Teil_Auswerten(0, false);
     } catch (const Stapel_Ueberlauf&) {
@@ -46,6 +31,17 @@ long double Formel::Auswerten_Referenz() {
         Fehler = 1;
         return 0;
     }
+}
+
+bool Formel::Auswertung_Beginnen() noexcept {
+    Code_Pos = 0;
+    Fehler = 0;
+    Stapel_Tiefe = 0;
+    if (Unbekannt_Anzahl != 0) {
+        Fehler = 1; // nothing is evaluated
+        return false;
+    }
+    return true;
 }
 
 void Formel::Stufe_Oeffnen(int art) {
@@ -59,13 +55,8 @@ void Formel::Stufe_Oeffnen(int art) {
 namespace {
 
 bool Stufe_Endet(const Formel& f) noexcept {
-    if (f.Stapel_Tiefe <= 0) return false;
-    const unsigned char naechstes = f.Code[f.Code_Pos + 1];
-    const int stufe = f.Stapel[f.Stapel_Tiefe];
-    if ((stufe == Stufe_Punkt || stufe == Stufe_Potenz) &&
-        (Ist_Strich(naechstes) || naechstes == ')'))
-        return true;
-    return stufe == Stufe_Potenz && Ist_Punkt(naechstes);
+    return f.Stapel_Tiefe > 0 &&
+           ::Stufe_Endet(f.Stapel_Tiefe, f.Stapel[f.Stapel_Tiefe], f.Code[f.Code_Pos + 1]);
 }
 
 } // namespace

@@ -73,6 +73,8 @@ private:
     long double Klammer_Auswerten();
     void Stufe_Oeffnen(int art);
     void Ablehnen() noexcept;
+    // Resets the evaluation state; false (Fehler = 1) when the formula holds unknown words.
+    bool Auswertung_Beginnen() noexcept;
     bool Programm_Erzeugen() noexcept;
     long double Programm_Ausfuehren();
 };

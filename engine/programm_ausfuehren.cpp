@@ -4,14 +4,7 @@
 #include "engine/konstanten.h"
 
 long double Formel::Auswerten() {
-    Code_Pos = 0;
-    Fehler = 0;
-    Stapel_Tiefe = 0;
-    if (Unbekannt_Anzahl != 0) {
-        Fehler = 1;
-        return 0;
-    }
-    return Programm_Ausfuehren();
+    return Auswertung_Beginnen() ? Programm_Ausfuehren() : 0;
 }
 
 namespace {

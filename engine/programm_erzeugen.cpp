@@ -3,22 +3,13 @@
 // tokens alone, so which operation happens next is known here, only the values are not.
 #include "engine/formel.h"
 #include "engine/funktionen.h"
+#include "engine/tokenklassen.h"
 
 #include <cmath>
 
 namespace {
 
 struct Zu_Gross {}; // the program, the registers or the precedence stack are full
-
-bool Ist_Strich(unsigned char t) noexcept {
-    return t == '+' || t == '-';
-}
-bool Ist_Punkt(unsigned char t) noexcept {
-    return t == '*' || t == '/' || t == ':';
-}
-bool Ist_Operator(unsigned char t) noexcept {
-    return Ist_Strich(t) || Ist_Punkt(t) || t == '^';
-}
 
 // What a register holds that no instruction has written yet: loading a constant or x is
 // put off until the value is read, so that an operator can take the constant or x directly.
@@ -80,13 +71,7 @@ private:
     }
 
     bool Stufe_Endet() const {
-        if (tiefe <= 0) return false;
-        const unsigned char naechstes = f.Code[pos + 1];
-        const int stufe = stapel[tiefe];
-        if ((stufe == Stufe_Punkt || stufe == Stufe_Potenz) &&
-            (Ist_Strich(naechstes) || naechstes == ')'))
-            return true;
-        return stufe == Stufe_Potenz && Ist_Punkt(naechstes);
+        return ::Stufe_Endet(tiefe, stapel[tiefe > 0 ? tiefe : 0], f.Code[pos + 1]);
     }
 
     void Stufe_Oeffnen(int art) {
