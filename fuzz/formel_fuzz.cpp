@@ -49,8 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     formel.Uebersetzen();
     const long double xs[] = {0.0L, -1.5L, 2.0L, 1e-3L, 12345.678L, -1e300L};
     for (const long double x : xs) {
-        if (!Gleich(Messen(formel, x, false), Messen(formel, x, true)))
-            std::abort();
+        if (!Gleich(Messen(formel, x, false), Messen(formel, x, true))) std::abort();
     }
     return 0;
 }

@@ -21,7 +21,9 @@ inline QFont Pixel(const QString& familie, int pixel, bool fett = false) {
 }
 
 // "MS Sans Serif" 8 pt and "Tahoma" 8 pt at 96 dots per inch.
-inline QFont Basis() { return Pixel(Sans, 11); }
+inline QFont Basis() {
+    return Pixel(Sans, 11);
+}
 
 } // namespace Schrift
 
