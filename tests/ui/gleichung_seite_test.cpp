@@ -1,5 +1,6 @@
 // The equation page driven as a user would: typing, clicking "=", "Abbrechen" and
 // "Beispiele", and reading the result list when the worker's timer has run.
+#include "support/ergebnisliste.h"
 #include "support/ui_fixture.h"
 
 #include "ui/formulare.h"
@@ -23,17 +24,9 @@
 namespace {
 
 constexpr int Warten_ms = 60000;
-const QString Trenner(161, QChar('-'));
 
 Gleichung_Seite* Seite() {
     return Form1->Gleichungen_X;
-}
-
-QStringList Liste() {
-    QStringList zeilen;
-    for (int i = 0; i < Seite()->Ergebnisse_ListBox->count(); ++i)
-        zeilen << Seite()->Ergebnisse_ListBox->item(i)->text();
-    return zeilen;
 }
 
 bool Leerlauf() {

@@ -1,5 +1,6 @@
 // The keyboard on the real windows: Return and Escape on the equation page, Return in the
 // integral dialog's edits, and the order in which Tab walks through each page and the dialog.
+#include "support/ergebnisliste.h"
 #include "support/ui_fixture.h"
 
 #include "platform/ttimer.h"
@@ -31,17 +32,9 @@ namespace {
 constexpr int Warten_ms = 60000;
 // The row of the tab order table that walks the integral dialog instead of a page.
 constexpr int Integral_Dialog = -1;
-const QString Trenner(161, QChar('-'));
 
 Gleichung_Seite* Gleichungen() {
     return Form1->Gleichungen_X;
-}
-
-QStringList Liste() {
-    QStringList zeilen;
-    for (int i = 0; i < Gleichungen()->Ergebnisse_ListBox->count(); ++i)
-        zeilen << Gleichungen()->Ergebnisse_ListBox->item(i)->text();
-    return zeilen;
 }
 
 bool Leerlauf() {
