@@ -22,7 +22,8 @@ tools/einrichten.sh build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERANTIS_WERR
 ctest --test-dir build-tsan --output-on-failure -j2
 
 # The formula engine's fuzz target (libFuzzer, clang) under AddressSanitizer and
-# UndefinedBehaviorSanitizer: the recorded program against the walk, for a fixed short time.
+# UndefinedBehaviorSanitizer: the recorded program against the walk and the row evaluation,
+# for a fixed short time.
 CC=clang CXX=clang++ tools/einrichten.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVERANTIS_WERROR=ON -DVERANTIS_GUI=OFF -DVERANTIS_BENCH=OFF -DBUILD_TESTING=OFF \
     -DVERANTIS_FUZZ=ON "-DVERANTIS_SANITIZE=address;undefined"

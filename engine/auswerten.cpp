@@ -33,17 +33,6 @@ long double Formel::Auswerten_Referenz() {
     }
 }
 
-bool Formel::Auswertung_Beginnen() noexcept {
-    Code_Pos = 0;
-    Fehler = 0;
-    Stapel_Tiefe = 0;
-    if (Unbekannt_Anzahl != 0) {
-        Fehler = 1; // nothing is evaluated
-        return false;
-    }
-    return true;
-}
-
 void Formel::Stufe_Oeffnen(int art) {
     ++Stapel_Tiefe;
     if (Stapel_Tiefe > Formel_Stapel_Max) throw Stapel_Ueberlauf{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/programm.h"
+#include "engine/reihe.h"
 
 #include <cerrno>
 #include <cmath>
@@ -47,6 +48,7 @@ struct Formel {
     int Programm_Laenge;
     int Programm_Code_Pos;
     int Programm_Stapel_Tiefe;
+    int Programm_Register; // the registers the program uses
     // Set by Text_Setzen for a text longer than Formel_Text_Max: translation refuses it
     // rather than evaluate a shortened formula that the user did not type.
     bool Text_Zu_Lang;
@@ -62,6 +64,14 @@ struct Formel {
 
     // Runs the recorded program. Same results, marks and faults as the walk.
     long double Auswerten();
+    // Runs the program for anzahl (at most Reihe_Laenge) values of x at once, one instruction
+    // over all of them: the scan's way of spreading the cost of each instruction. Marks
+    // gescheitert[i] where Auswerten at x[i] would throw a fault, set errno or mark a pole
+    // (Fehler 255); elsewhere wert[i] has the bits of Auswerten. Points already marked stay
+    // marked, get no library function or power computed, and their values mean nothing.
+    // A formula with unknown words gives 0 everywhere, like Auswerten.
+    void Reihe_Auswerten(const long double* x, int anzahl, long double* wert,
+                         unsigned char* gescheitert, Reihen_Speicher& speicher);
     // The walk of the token code itself: the reference the program is checked against.
     long double Auswerten_Referenz();
     long double Teil_Auswerten(long double wert, bool argument);
@@ -78,6 +88,18 @@ private:
     bool Programm_Erzeugen() noexcept;
     long double Programm_Ausfuehren();
 };
+
+// Inline: it starts every evaluation, many millions in a scan.
+inline bool Formel::Auswertung_Beginnen() noexcept {
+    Code_Pos = 0;
+    Fehler = 0;
+    Stapel_Tiefe = 0;
+    if (Unbekannt_Anzahl != 0) {
+        Fehler = 1; // nothing is evaluated
+        return false;
+    }
+    return true;
+}
 
 // Whole exponents by repeated squaring in extended precision: x^3 costs two products
 // instead of a general power. Squaring a value with relative error d gives 2d plus one

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <stdexcept>
 
 // A floating-point fault of the program's own arithmetic (an overflow or an invalid
@@ -20,9 +21,24 @@ private:
     Art art_;
 };
 
-// Throws when r, the result of an operation on a and b, is a fault: an infinite result from
-// finite operands, or a NaN from operands that are not NaN.
+// The two faults of r, the result of an operation on a and b: an infinite result from finite
+// operands, and a NaN from operands that are not NaN.
+inline bool Gleitkomma_Ueberlauf(long double r, long double a, long double b) {
+    return std::isinf(r) && std::isfinite(a) && std::isfinite(b);
+}
+inline bool Gleitkomma_Ungueltig(long double r, long double a, long double b) {
+    return std::isnan(r) && !std::isnan(a) && !std::isnan(b);
+}
+
+// Throws when r is a fault.
 void Gleitkomma_Melden(long double r, long double a, long double b);
+
+// Whether Gleitkomma_Pruefen would throw, for evaluations that mark a failed point instead.
+inline bool Gleitkomma_Fehlerhaft(long double r, long double a, long double b) {
+    if (__builtin_isfinite(r)) [[likely]]
+        return false;
+    return Gleitkomma_Ueberlauf(r, a, b) || Gleitkomma_Ungueltig(r, a, b);
+}
 
 inline long double Gleitkomma_Pruefen(long double r, long double a, long double b) {
     if (__builtin_isfinite(r)) [[likely]]

@@ -28,6 +28,13 @@ inline long double Multiplizieren(long double a, long double b) {
     return Gleitkomma_Pruefen(a * b, a, b);
 }
 
+// Whether the instruction works on the register's value rather than replacing it.
+constexpr bool Liest_Ziel(Befehl befehl) {
+    return befehl >= Befehl::Plus && befehl <= Befehl::Hoch_Ganz;
+}
+static_assert(!Liest_Ziel(Befehl::Minus_X) && Liest_Ziel(Befehl::Hoch_X) &&
+              !Liest_Ziel(Befehl::Funktion));
+
 } // namespace
 
 long double Formel::Programm_Ausfuehren() {
@@ -37,13 +44,36 @@ long double Formel::Programm_Ausfuehren() {
     long double r[Register_Max];
     long double akku = 0;
     unsigned akku_register = 0;
+    // The register akku held before, kept too: the next instruction most often reads it,
+    // and reading it back from memory right after storing it would stall as well.
+    long double vorher = 0;
+    unsigned vorher_register = Register_Max;
+    const auto wechseln = [&](unsigned ziel) {
+        r[akku_register] = akku;
+        vorher = akku;
+        vorher_register = akku_register;
+        akku_register = ziel;
+    };
+    const auto lesen = [&](unsigned quelle) {
+        if (quelle == akku_register) return akku;
+        return quelle == vorher_register ? vorher : r[quelle];
+    };
     const Anweisung* a = Programm;
     const Anweisung* const ende = Programm + Programm_Laenge;
     for (; a != ende; ++a) {
+        if (a->befehl == Befehl::Funktion) {
+            // Its result replaces the register, so the register's old value is not loaded.
+            const long double argument = lesen(a->quelle);
+            if (a->ziel != akku_register) wechseln(a->ziel);
+            akku = Funktion_Berechnen(a->code, argument, Fehler);
+            continue;
+        }
         if (a->ziel != akku_register) {
-            r[akku_register] = akku;
-            akku_register = a->ziel;
-            akku = r[akku_register];
+            // Back to the register before, most often: then its value is at hand.
+            const bool laden = Liest_Ziel(a->befehl);
+            const long double wert = laden ? lesen(a->ziel) : 0;
+            wechseln(a->ziel);
+            akku = wert;
         }
         switch (a->befehl) {
         case Befehl::Zahl:
@@ -65,19 +95,19 @@ long double Formel::Programm_Ausfuehren() {
             akku = -X;
             break;
         case Befehl::Plus:
-            akku = Addieren(akku, r[a->quelle]);
+            akku = Addieren(akku, lesen(a->quelle));
             break;
         case Befehl::Minus:
-            akku = Subtrahieren(akku, r[a->quelle]);
+            akku = Subtrahieren(akku, lesen(a->quelle));
             break;
         case Befehl::Mal:
-            akku = Multiplizieren(akku, r[a->quelle]);
+            akku = Multiplizieren(akku, lesen(a->quelle));
             break;
         case Befehl::Durch:
-            akku = Teilen(akku, r[a->quelle], Fehler);
+            akku = Teilen(akku, lesen(a->quelle), Fehler);
             break;
         case Befehl::Hoch:
-            akku = Potenz(akku, r[a->quelle]);
+            akku = Potenz(akku, lesen(a->quelle));
             break;
         case Befehl::Plus_Zahl:
             akku = Addieren(akku, Konstanten[a->quelle]);
@@ -113,8 +143,7 @@ long double Formel::Programm_Ausfuehren() {
             akku = Potenz_Ganz(akku, a->ganz);
             break;
         case Befehl::Funktion:
-            akku = Funktion_Berechnen(a->code, r[a->quelle], Fehler);
-            break;
+            break; // above
         }
     }
     Code_Pos = Programm_Code_Pos;

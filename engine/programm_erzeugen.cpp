@@ -25,6 +25,7 @@ public:
         Lesen(ergebnis);
         f.Programm_Code_Pos = pos;
         f.Programm_Stapel_Tiefe = tiefe;
+        f.Programm_Register = register_anzahl;
     }
 
 private:

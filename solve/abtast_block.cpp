@@ -1,14 +1,15 @@
 #include "solve/abtast_block.h"
-#include "solve/differenz.h"
+#include "engine/reihe.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 // Points between two looks at the halt mark: rare enough to cost nothing, frequent enough
-// that a stopped scan waits for no more than a few hundred evaluations.
-constexpr long long Halt_Abstand = 256;
+// that a stopped scan waits for no more than a few hundred evaluations. A whole number of
+// rows, since the mark is looked at between rows.
+constexpr long long Halt_Abstand = 4 * Reihe_Laenge;
 
 } // namespace
 
@@ -29,32 +30,52 @@ bool Block_Auswerten(const Abtast_Raster& raster, long long erster, long long le
     long long vorher = 0;
     long double d_vorher = 0;
     long long i = erster;
-    int& fehlernummer = errno;
+    // A row of points at a time: both sides run each instruction over the whole row.
+    Reihen_Speicher speicher_links;
+    Reihen_Speicher speicher_rechts;
+    long double x[Reihe_Laenge];
+    long double l[Reihe_Laenge];
+    long double r[Reihe_Laenge];
+    unsigned char gescheitert[Reihe_Laenge];
     try {
-        for (; i <= letzter; ++i, k += 1) {
+        while (i <= letzter) {
             if ((i - erster) % Halt_Abstand == 0 && halt.load(std::memory_order_relaxed))
                 return false;
-            long double d;
-            if (!Differenz_Bilden(links, rechts, static_cast<long double>(k) / s, d, fehlernummer))
-                continue;
-            if (vorher == 0) {
-                ergebnis.Erster_Guter = i;
-                ergebnis.D_Erster = d;
+            const int n = static_cast<int>(std::min<long long>(Reihe_Laenge, letzter - i + 1));
+            for (int j = 0; j < n; ++j) {
+                x[j] = static_cast<long double>(k + j) / s;
+                gescheitert[j] = 0;
             }
-            const bool null = d == 0;
-            if (null || (vorher != 0 && std::fabs(d) < sprung_grenze && d_vorher * d < 0)) {
-                const Abtast_Ereignis ereignis{null ? i : vorher, i};
-                if (ergebnis.Anzahl < XWerte_Max) {
-                    ergebnis.Ereignisse[ergebnis.Anzahl++] = ereignis;
-                } else if (!null) {
-                    ergebnis.Wechsel_Danach = true;
-                    ergebnis.Danach = ereignis;
-                    ergebnis.Bis = i;
-                    return true;
+            // Points the left side fails cost the right side no library function, as in
+            // Differenz_Bilden.
+            links.Reihe_Auswerten(x, n, l, gescheitert, speicher_links);
+            rechts.Reihe_Auswerten(x, n, r, gescheitert, speicher_rechts);
+            for (int j = 0; j < n; ++j) {
+                if (gescheitert[j] != 0) continue;
+                const long double d = l[j] - r[j];
+                if (!std::isfinite(d)) continue;
+                const long long schritt = i + j;
+                if (vorher == 0) {
+                    ergebnis.Erster_Guter = schritt;
+                    ergebnis.D_Erster = d;
                 }
+                const bool null = d == 0;
+                if (null || (vorher != 0 && std::fabs(d) < sprung_grenze && d_vorher * d < 0)) {
+                    const Abtast_Ereignis ereignis{null ? schritt : vorher, schritt};
+                    if (ergebnis.Anzahl < XWerte_Max) {
+                        ergebnis.Ereignisse[ergebnis.Anzahl++] = ereignis;
+                    } else if (!null) {
+                        ergebnis.Wechsel_Danach = true;
+                        ergebnis.Danach = ereignis;
+                        ergebnis.Bis = schritt;
+                        return true;
+                    }
+                }
+                vorher = schritt;
+                d_vorher = d;
             }
-            vorher = i;
-            d_vorher = d;
+            i += n;
+            k += n;
         }
     } catch (...) {
         ergebnis.Ausnahme = std::current_exception();

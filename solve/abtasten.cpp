@@ -18,7 +18,8 @@ long long Schritt_Anzahl(long double unten, long double oben, long double schrit
 
 int RechnenThread::Abtasten(long double unten, long double oben) {
     Abtasten_Beginnen(unten, oben);
-    if (Abtast_Threads > 1 && Stand.Schritt_Anzahl >= Abtast_Parallel_Ab)
+    // Even on one core the blocks pay: each evaluates its points a row at a time.
+    if (Stand.Schritt_Anzahl >= Abtast_Parallel_Ab)
         return Abtasten_Parallel(LLONG_MAX, Abtast_Threads);
     return Abtasten_Fortsetzen(LLONG_MAX);
 }

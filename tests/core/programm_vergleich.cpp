@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -55,13 +56,49 @@ const long double X_Werte[] = {0.0L,
                                std::numeric_limits<long double>::infinity(),
                                std::numeric_limits<long double>::quiet_NaN()};
 
+// What the scan makes of a point: it fails on a fault, a mark in errno or a pole.
+bool Gescheitert(const Ergebnis& e) {
+    return e.fault >= 0 || e.fehlernummer != 0 || e.fehler == 255;
+}
+
+// All points in one row evaluation, then again with every third point marked beforehand:
+// each point is judged as alone, whatever its neighbours are.
+void Reihe_Vergleichen(Formel& f, const std::string& text, const Ergebnis* einzeln, int anzahl) {
+    static Reihen_Speicher speicher;
+    for (const int vorher_markiert : {0, 3}) {
+        long double werte[Reihe_Laenge];
+        unsigned char gescheitert[Reihe_Laenge] = {};
+        for (int i = 0; vorher_markiert != 0 && i < anzahl; i += vorher_markiert)
+            gescheitert[i] = 1;
+        f.Reihe_Auswerten(X_Werte, anzahl, werte, gescheitert, speicher);
+        for (int i = 0; i < anzahl; ++i) {
+            SCOPED_TRACE(text +
+                         " in a row at x = " + std::to_string(static_cast<double>(X_Werte[i])) +
+                         (vorher_markiert != 0 ? ", every third point marked" : ""));
+            if (vorher_markiert != 0 && i % vorher_markiert == 0) {
+                EXPECT_EQ(gescheitert[i], 1);
+                continue;
+            }
+            EXPECT_EQ(gescheitert[i] != 0, Gescheitert(einzeln[i]));
+            if (!Gescheitert(einzeln[i])) {
+                EXPECT_EQ(std::memcmp(&werte[i], einzeln[i].bits, sizeof einzeln[i].bits), 0);
+            }
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+}
+
 } // namespace
 
 void Programm_Vergleichen(const std::string& text) {
     static Formel f;
     f.Text_Setzen(text.c_str());
     f.Uebersetzen();
-    for (const long double x : X_Werte) {
+    constexpr int anzahl = static_cast<int>(std::size(X_Werte));
+    static_assert(anzahl <= Reihe_Laenge);
+    Ergebnis einzeln[anzahl];
+    for (int i = 0; i < anzahl; ++i) {
+        const long double x = X_Werte[i];
         const Ergebnis programm = Messen(f, x, &Formel::Auswerten);
         const Ergebnis walk = Messen(f, x, &Formel::Auswerten_Referenz);
         SCOPED_TRACE(text + " at x = " + std::to_string(static_cast<double>(x)));
@@ -70,7 +107,9 @@ void Programm_Vergleichen(const std::string& text) {
         EXPECT_EQ(programm.fehlernummer, walk.fehlernummer);
         EXPECT_EQ(programm.fault, walk.fault);
         if (::testing::Test::HasFailure()) return;
+        einzeln[i] = programm;
     }
+    Reihe_Vergleichen(f, text, einzeln, anzahl);
 }
 
 std::vector<const char*> Beispiel_Seiten() {

@@ -1,0 +1,208 @@
+// The recorded program run over a row of x values: each instruction once for all of them, with
+// the arithmetic of Programm_Ausfuehren per point. Where a point's evaluation would throw, set
+// errno or mark a pole, the point is marked instead and the others go on.
+#include "engine/formel.h"
+#include "engine/funktionen.h"
+#include "engine/gleitkomma_fehler.h"
+#include "engine/konstanten.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+constexpr int Pol = 255;
+
+// errno is 0 between the points (Reihe_Auswerten clears it first), and the library only ever
+// sets it: a mark after a call is that call's. Taken back at once for the next point.
+inline void Fehlernummer_Nehmen(int& fehlernummer, unsigned char& gescheitert) {
+    if (fehlernummer != 0) [[unlikely]] {
+        gescheitert = 1;
+        fehlernummer = 0;
+    }
+}
+
+enum class Rechenart { Plus, Minus, Mal, Durch, Hoch };
+
+Rechenart Art_Von(Befehl befehl) {
+    switch (befehl) {
+    case Befehl::Plus:
+    case Befehl::Plus_Zahl:
+    case Befehl::Plus_X:
+        return Rechenart::Plus;
+    case Befehl::Minus:
+    case Befehl::Minus_Zahl_Op:
+    case Befehl::Minus_X_Op:
+        return Rechenart::Minus;
+    case Befehl::Mal:
+    case Befehl::Mal_Zahl:
+    case Befehl::Mal_X:
+        return Rechenart::Mal;
+    case Befehl::Durch:
+    case Befehl::Durch_Zahl:
+    case Befehl::Durch_X:
+        return Rechenart::Durch;
+    default:
+        return Rechenart::Hoch;
+    }
+}
+
+// One checked operation of + - * on every point; op gives the raw result.
+template <class Operand, class Op>
+void Pruefend(long double* z, const Operand& b, int n, unsigned char* gescheitert, Op op) {
+    for (int i = 0; i < n; ++i) {
+        const long double links = z[i];
+        const long double rechts = b(i);
+        const long double r = op(links, rechts);
+        z[i] = r;
+        if (Gleitkomma_Fehlerhaft(r, links, rechts)) gescheitert[i] = 1;
+    }
+}
+
+// z[i] := z[i] op b(i) for every point, b giving a register's row, a constant or x.
+template <class Operand>
+void Verknuepfen(Rechenart art, long double* z, const Operand& b, int n, unsigned char* gescheitert,
+                 int& fehlernummer) {
+    switch (art) {
+    case Rechenart::Plus:
+        Pruefend(z, b, n, gescheitert, [](long double l, long double r) { return l + r; });
+        break;
+    case Rechenart::Minus:
+        Pruefend(z, b, n, gescheitert, [](long double l, long double r) { return l - r; });
+        break;
+    case Rechenart::Mal:
+        Pruefend(z, b, n, gescheitert, [](long double l, long double r) { return l * r; });
+        break;
+    case Rechenart::Durch:
+        for (int i = 0; i < n; ++i) {
+            const long double links = z[i];
+            const long double rechts = b(i);
+            if (rechts == 0) { // the guarded quotient: 0 and the pole mark
+                z[i] = 0;
+                gescheitert[i] = 1;
+                continue;
+            }
+            const long double r = links / rechts;
+            z[i] = r;
+            if (Gleitkomma_Fehlerhaft(r, links, rechts)) gescheitert[i] = 1;
+        }
+        break;
+    case Rechenart::Hoch:
+        for (int i = 0; i < n; ++i) {
+            if (gescheitert[i] != 0) continue;
+            z[i] = Formel::Potenz(z[i], b(i));
+            Fehlernummer_Nehmen(fehlernummer, gescheitert[i]);
+        }
+        break;
+    }
+}
+
+void Funktion_Verknuepfen(unsigned char code, long double* z, const long double* argument, int n,
+                          unsigned char* gescheitert, int& fehlernummer) {
+    for (int i = 0; i < n; ++i) {
+        if (gescheitert[i] != 0) continue;
+        int fehler = 0;
+        try {
+            z[i] = Funktion_Berechnen(code, argument[i], fehler);
+        } catch (const Gleitkomma_Fehler&) {
+            z[i] = 0;
+            fehler = Pol; // failed all the same
+        }
+        if (fehler == Pol) gescheitert[i] = 1;
+        Fehlernummer_Nehmen(fehlernummer, gescheitert[i]);
+    }
+}
+
+// Copies and fills move the bytes rather than load and store each extended value, which the
+// x87 unit does slowly.
+void Fuellen(long double* z, long double wert, int n) {
+    for (int i = 0; i < n; ++i)
+        std::memcpy(&z[i], &wert, sizeof wert);
+}
+
+void Kopieren(long double* z, const long double* quelle, int n) {
+    std::memcpy(z, quelle, static_cast<std::size_t>(n) * sizeof *z);
+}
+
+} // namespace
+
+void Formel::Reihe_Auswerten(const long double* x, int anzahl, long double* wert,
+                             unsigned char* gescheitert, Reihen_Speicher& speicher) {
+    const int n = anzahl < Reihe_Laenge ? anzahl : Reihe_Laenge;
+    if (!Auswertung_Beginnen()) {
+        Fuellen(wert, 0, n);
+        return;
+    }
+    long double* const r = speicher.Register(Programm_Register);
+    int& fehlernummer = errno;
+    fehlernummer = 0;
+    const auto zeile = [r](unsigned reg) {
+        return r + static_cast<std::size_t>(reg) * Reihe_Laenge;
+    };
+    for (int p = 0; p < Programm_Laenge; ++p) {
+        const Anweisung& a = Programm[p];
+        long double* const z = zeile(a.ziel);
+        switch (a.befehl) {
+        case Befehl::Zahl:
+            Fuellen(z, Konstanten[a.quelle], n);
+            break;
+        case Befehl::X:
+            Kopieren(z, x, n);
+            break;
+        case Befehl::E:
+            Fuellen(z, Konstante_E, n);
+            break;
+        case Befehl::Pi:
+            Fuellen(z, Konstante_Pi, n);
+            break;
+        case Befehl::Minus_Zahl:
+            Fuellen(z, -Konstanten[a.quelle], n);
+            break;
+        case Befehl::Minus_X:
+            for (int i = 0; i < n; ++i)
+                z[i] = -x[i];
+            break;
+        case Befehl::Plus:
+        case Befehl::Minus:
+        case Befehl::Mal:
+        case Befehl::Durch:
+        case Befehl::Hoch: {
+            const long double* const q = zeile(a.quelle);
+            Verknuepfen(
+                Art_Von(a.befehl), z, [q](int i) { return q[i]; }, n, gescheitert, fehlernummer);
+            break;
+        }
+        case Befehl::Plus_Zahl:
+        case Befehl::Minus_Zahl_Op:
+        case Befehl::Mal_Zahl:
+        case Befehl::Durch_Zahl:
+        case Befehl::Hoch_Zahl: {
+            const long double k = Konstanten[a.quelle];
+            Verknuepfen(
+                Art_Von(a.befehl), z, [k](int) { return k; }, n, gescheitert, fehlernummer);
+            break;
+        }
+        case Befehl::Plus_X:
+        case Befehl::Minus_X_Op:
+        case Befehl::Mal_X:
+        case Befehl::Durch_X:
+        case Befehl::Hoch_X:
+            Verknuepfen(
+                Art_Von(a.befehl), z, [x](int i) { return x[i]; }, n, gescheitert, fehlernummer);
+            break;
+        case Befehl::Hoch_Ganz:
+            for (int i = 0; i < n; ++i) {
+                if (gescheitert[i] != 0) continue;
+                z[i] = Potenz_Ganz(z[i], a.ganz);
+                Fehlernummer_Nehmen(fehlernummer, gescheitert[i]);
+            }
+            break;
+        case Befehl::Funktion:
+            Funktion_Verknuepfen(a.code, z, zeile(a.quelle), n, gescheitert, fehlernummer);
+            break;
+        }
+    }
+    Kopieren(wert, zeile(0), n);
+    Code_Pos = Programm_Code_Pos;
+    Stapel_Tiefe = Programm_Stapel_Tiefe;
+}
