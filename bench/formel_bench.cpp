@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cerrno>
 #include <cmath>
 #include <string>
 
@@ -63,8 +64,13 @@ const std::string Lange_Formel = "x^3-x^2-6*x"
 [[gnu::noinline]] long double Sinus(long double x) {
     return 5 * std::sin(x);
 }
+// With ln's guard, which gives 0 and marks errno outside 0 < v < 10^15 instead of calling
+// the library for a NaN or an infinity.
 [[gnu::noinline]] long double Logarithmus(long double x) {
-    return std::log(x * 100);
+    const long double v = x * 100;
+    if (v > 0 && v < 1e15L) return std::log(v);
+    errno = 1;
+    return 0;
 }
 [[gnu::noinline]] long double X_Hoch_X(long double x) {
     const long double xx = x < 0 && x != std::ceil(static_cast<double>(x)) ? 0 : std::pow(x, x);
