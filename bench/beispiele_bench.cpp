@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -52,5 +53,33 @@ const bool Angemeldet = [] {
     }
     return true;
 }();
+
+} // namespace
+
+namespace {
+
+// One call of the math library on the same grid: the floor under the examples that call it
+// at every step. 200000 steps on 2 cores cost at least 100000 such calls per core.
+void Bibliothek(benchmark::State& state, long double (*funktion)(long double)) {
+    long long k = -100000;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(funktion(static_cast<long double>(k) / 100));
+        if (++k > 100000) k = -100000;
+    }
+}
+
+long double Drei_Hoch(long double x) {
+    return std::pow(3.0L, x);
+}
+long double Sinus(long double x) {
+    return std::sin(x);
+}
+long double Tangens(long double x) {
+    return std::tan(x);
+}
+
+BENCHMARK_CAPTURE(Bibliothek, powl_3_hoch_x, Drei_Hoch);
+BENCHMARK_CAPTURE(Bibliothek, sinl, Sinus);
+BENCHMARK_CAPTURE(Bibliothek, tanl, Tangens);
 
 } // namespace
