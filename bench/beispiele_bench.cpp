@@ -1,30 +1,17 @@
 // The scan of job 1's default interval (-1000..1000 at 100 steps per unit) for every example
 // equation of the equation page, on all cores: the wait a learner has after "Berechen".
 #include "solve/suche.h"
+#include "stille_oberflaeche.h"
 #include "ui/beispiele.h"
 #include "worker/auftrag.h"
-#include "worker/oberflaeche.h"
 #include "worker/rechnen_thread.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstring>
 #include <string>
 
 namespace {
-
-class Ohne_Anzeige : public Oberflaeche {
-public:
-    std::string Text_Lesen(Feld) override { return {}; }
-    void Ergebnis_Anhaengen(const std::string&) override {}
-    void Ergebnisse_Neu_Zeichnen() override {}
-    void Grenzen_Anzeigen(const std::string&, const std::string&) override {}
-    void Fortschritt_Vorbereiten(int) override {}
-    void Meldung_Zeigen(const std::string&) override {}
-    void Ausgabe_XWerte_Aktivieren() override {}
-    void AusgabeIntegral_Aktivieren() override {}
-};
 
 void Standardsuche(benchmark::State& state, int nummer) {
     const std::string gleichung = Beispiele[nummer];
@@ -33,7 +20,7 @@ void Standardsuche(benchmark::State& state, int nummer) {
     LinkeSeite.Uebersetzen();
     RechteSeite.Text_Setzen(gleichung.substr(gleich + 1).c_str());
     RechteSeite.Uebersetzen();
-    Ohne_Anzeige ober;
+    Stille_Oberflaeche ober;
     RechnenThread worker(ober);
     Schritte_je_Einheit.store(100);
     Rechnen_Flag.store(1);

@@ -1,34 +1,18 @@
 #include "solve/suche.h"
+#include "stille_oberflaeche.h"
 #include "worker/auftrag.h"
-#include "worker/oberflaeche.h"
 #include "worker/rechnen_thread.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <numeric>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
-
-// Serves the edits and ignores everything the job shows.
-class Stille_Oberflaeche : public Oberflaeche {
-public:
-    std::map<Feld, std::string> Texte;
-
-    std::string Text_Lesen(Feld feld) override { return Texte[feld]; }
-    void Ergebnis_Anhaengen(const std::string&) override {}
-    void Ergebnisse_Neu_Zeichnen() override {}
-    void Grenzen_Anzeigen(const std::string&, const std::string&) override {}
-    void Fortschritt_Vorbereiten(int) override {}
-    void Meldung_Zeigen(const std::string&) override {}
-    void Ausgabe_XWerte_Aktivieren() override {}
-    void AusgabeIntegral_Aktivieren() override {}
-};
 
 struct Beispiel {
     const char* links;
