@@ -28,8 +28,9 @@ enum class Befehl : std::uint8_t {
     Mal_X,
     Durch_X,
     Hoch_X,
-    Hoch_Ganz, // r[ziel] := Potenz(r[ziel], ganz) for a whole constant exponent of at most 64
-    Funktion,  // r[ziel] := function `code` of r[quelle]
+    Hoch_Ganz,  // r[ziel] := Potenz(r[ziel], ganz) for a whole constant exponent of at most 64
+    Funktion,   // r[ziel] := function `code` of r[quelle]
+    Funktion_X, // r[ziel] := function `code` of X
 };
 
 struct Anweisung {

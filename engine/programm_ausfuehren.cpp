@@ -33,7 +33,7 @@ constexpr bool Liest_Ziel(Befehl befehl) {
     return befehl >= Befehl::Plus && befehl <= Befehl::Hoch_Ganz;
 }
 static_assert(!Liest_Ziel(Befehl::Minus_X) && Liest_Ziel(Befehl::Hoch_X) &&
-              !Liest_Ziel(Befehl::Funktion));
+              !Liest_Ziel(Befehl::Funktion) && !Liest_Ziel(Befehl::Funktion_X));
 
 } // namespace
 
@@ -61,9 +61,9 @@ long double Formel::Programm_Ausfuehren() {
     const Anweisung* a = Programm;
     const Anweisung* const ende = Programm + Programm_Laenge;
     for (; a != ende; ++a) {
-        if (a->befehl == Befehl::Funktion) {
+        if (a->befehl >= Befehl::Funktion) {
             // Its result replaces the register, so the register's old value is not loaded.
-            const long double argument = lesen(a->quelle);
+            const long double argument = a->befehl == Befehl::Funktion_X ? X : lesen(a->quelle);
             if (a->ziel != akku_register) wechseln(a->ziel);
             akku = Funktion_Berechnen(a->code, argument, Fehler);
             continue;
@@ -140,9 +140,13 @@ long double Formel::Programm_Ausfuehren() {
             akku = Potenz(akku, X);
             break;
         case Befehl::Hoch_Ganz:
-            akku = Potenz_Ganz(akku, a->ganz);
+            // Squares and cubes with the exponent known to the compiler: unrolled.
+            akku = a->ganz == 2   ? Potenz_Ganz(akku, 2)
+                   : a->ganz == 3 ? Potenz_Ganz(akku, 3)
+                                  : Potenz_Ganz(akku, a->ganz);
             break;
         case Befehl::Funktion:
+        case Befehl::Funktion_X:
             break; // above
         }
     }

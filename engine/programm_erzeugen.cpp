@@ -96,8 +96,12 @@ private:
         } else if (Ist_Funktionscode(t)) {
             const int argument = Neues_Register();
             Teil(argument, true);
-            Lesen(argument);
-            Ausgeben(Befehl::Funktion, r, argument, t);
+            if (offen[argument] == Offen::X) { // sin(x): the function takes x itself
+                Ausgeben(Befehl::Funktion_X, r, 0, t);
+            } else {
+                Lesen(argument);
+                Ausgeben(Befehl::Funktion, r, argument, t);
+            }
             Geschrieben(r);
         } else { // '('
             Klammer(r);

@@ -113,6 +113,17 @@ void Funktion_Verknuepfen(unsigned char code, long double* z, const long double*
     }
 }
 
+// A whole power; Fest, where given, is the exponent as a constant.
+template <int Fest = 0>
+void Ganz_Verknuepfen(long double* z, int n, unsigned char* gescheitert, int& fehlernummer,
+                      int exponent = Fest) {
+    for (int i = 0; i < n; ++i) {
+        if (gescheitert[i] != 0) continue;
+        z[i] = Formel::Potenz_Ganz(z[i], Fest != 0 ? Fest : exponent);
+        Fehlernummer_Nehmen(fehlernummer, gescheitert[i]);
+    }
+}
+
 // Copies and fills move the bytes rather than load and store each extended value, which the
 // x87 unit does slowly.
 void Fuellen(long double* z, long double wert, int n) {
@@ -191,14 +202,20 @@ void Formel::Reihe_Auswerten(const long double* x, int anzahl, long double* wert
                 Art_Von(a.befehl), z, [x](int i) { return x[i]; }, n, gescheitert, fehlernummer);
             break;
         case Befehl::Hoch_Ganz:
-            for (int i = 0; i < n; ++i) {
-                if (gescheitert[i] != 0) continue;
-                z[i] = Potenz_Ganz(z[i], a.ganz);
-                Fehlernummer_Nehmen(fehlernummer, gescheitert[i]);
-            }
+            // Squares and cubes, by far the most common, with the exponent known to the
+            // compiler: the same function, unrolled.
+            if (a.ganz == 2)
+                Ganz_Verknuepfen<2>(z, n, gescheitert, fehlernummer);
+            else if (a.ganz == 3)
+                Ganz_Verknuepfen<3>(z, n, gescheitert, fehlernummer);
+            else
+                Ganz_Verknuepfen(z, n, gescheitert, fehlernummer, a.ganz);
             break;
         case Befehl::Funktion:
             Funktion_Verknuepfen(a.code, z, zeile(a.quelle), n, gescheitert, fehlernummer);
+            break;
+        case Befehl::Funktion_X:
+            Funktion_Verknuepfen(a.code, z, x, n, gescheitert, fehlernummer);
             break;
         }
     }
