@@ -178,3 +178,7 @@ long double Formel::Potenz(long double a, long double b) noexcept {
         return Potenz_Ganz(a, static_cast<int>(b));
     return std::pow(a, b);
 }
+
+long double Potenz_Bibliothek(long double a, int n) noexcept {
+    return std::pow(a, static_cast<long double>(n));
+}

@@ -101,6 +101,10 @@ inline bool Formel::Auswertung_Beginnen() noexcept {
     return true;
 }
 
+// The library's power for a whole exponent, out of line: where the exponent is a constant
+// the compiler would otherwise turn pow(a, 2) into a * a, which sets no errno on overflow.
+long double Potenz_Bibliothek(long double a, int n) noexcept;
+
 // Whole exponents by repeated squaring in extended precision: x^3 costs two products
 // instead of a general power. Squaring a value with relative error d gives 2d plus one
 // rounding, so a^n is within (|n| + 7) * 2^-64 of the exact power (two or three units in
@@ -127,5 +131,5 @@ inline long double Formel::Potenz_Ganz(long double a, int n) noexcept {
     if (betrag <= std::numeric_limits<long double>::max() &&
         (betrag >= std::numeric_limits<long double>::min() || a == 0))
         return ergebnis;
-    return std::pow(a, static_cast<long double>(n));
+    return Potenz_Bibliothek(a, n);
 }

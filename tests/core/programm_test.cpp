@@ -44,6 +44,8 @@ const std::vector<std::string> Formeln = {
     "x^2",
     "2^200",
     "2^199",
+    "(10^(x/2))^2", // overflows at x = 5000: the library decides, with its errno
+    "(10^(x/3))^3",
     "",
     "()",
     "x)+1",
