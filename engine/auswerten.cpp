@@ -120,15 +120,7 @@ long double Formel::Teil_Auswerten(long double wert, bool argument) {
             return wert;
         }
 
-        for (;;) {
-            const unsigned char naechstes = Code[Code_Pos + 1];
-            int stufe;
-            if (op != 0 && op != '^' && naechstes == '^')
-                stufe = Stufe_Potenz;
-            else if (Ist_Strich(op) && Ist_Punkt(naechstes))
-                stufe = Stufe_Punkt;
-            else
-                break;
+        while (const int stufe = Vorgriff_Stufe(op, Code[Code_Pos + 1])) {
             Stufe_Oeffnen(stufe);
             operand = Teil_Auswerten(operand, false);
             --Stapel_Tiefe;

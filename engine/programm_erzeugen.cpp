@@ -224,15 +224,7 @@ private:
                 return;
             }
 
-            for (;;) {
-                const unsigned char naechstes = f.Code[pos + 1];
-                int stufe;
-                if (op != 0 && op != '^' && naechstes == '^')
-                    stufe = Stufe_Potenz;
-                else if (Ist_Strich(op) && Ist_Punkt(naechstes))
-                    stufe = Stufe_Punkt;
-                else
-                    break;
+            while (const int stufe = Vorgriff_Stufe(op, f.Code[pos + 1])) {
                 Stufe_Oeffnen(stufe);
                 Teil(o, false);
                 --tiefe;

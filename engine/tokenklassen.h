@@ -2,8 +2,8 @@
 
 #include "engine/formel.h"
 
-// Token classes and the stop test of the precedence levels, shared by the evaluator's walk
-// and by the recording of that walk, which must decide exactly alike.
+// Token classes, the stop test and the look-ahead of the precedence levels, shared by the
+// evaluator's walk and by the recording of that walk, which must decide exactly alike.
 
 constexpr bool Ist_Strich(unsigned char t) noexcept {
     return t == '+' || t == '-';
@@ -22,4 +22,13 @@ constexpr bool Stufe_Endet(int tiefe, int stufe, unsigned char naechstes) noexce
         (Ist_Strich(naechstes) || naechstes == ')'))
         return true;
     return stufe == Stufe_Potenz && Ist_Punkt(naechstes);
+}
+
+// The level that the look-ahead opens when the operand of the pending operator `op` (0: none)
+// is followed by `naechstes`: a power binds it first, and after "+" or "-" a product does.
+// 0 when the operand is complete.
+constexpr int Vorgriff_Stufe(unsigned char op, unsigned char naechstes) noexcept {
+    if (op != 0 && op != '^' && naechstes == '^') return Stufe_Potenz;
+    if (Ist_Strich(op) && Ist_Punkt(naechstes)) return Stufe_Punkt;
+    return 0;
 }
