@@ -39,8 +39,8 @@ struct alignas(64) Block_Ergebnis {
     Abtast_Ereignis Ereignisse[XWerte_Max];
     bool Wechsel_Danach;
     Abtast_Ereignis Danach;
-    // The last step evaluated: the block's end, or the step of Danach, or the step before the
-    // one that threw Ausnahme.
+    // The last step the result covers: the block's end, or the step of Danach, or the step
+    // before the row of points that threw Ausnahme.
     long long Bis;
     std::exception_ptr Ausnahme;
 };

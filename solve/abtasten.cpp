@@ -45,11 +45,7 @@ void RechnenThread::Abtasten_Beginnen(long double unten, long double oben) {
     if (!a.Beendet && Differenz_Bilden(x, d)) {
         a.D_Vorher = d;
         a.X_Vorher = x;
-        if (d == 0) {
-            Kandidat_Anzahl = 1;
-            Kandidat_Links[1] = static_cast<double>(x);
-            Kandidat_Rechts[1] = static_cast<double>(x);
-        }
+        if (d == 0) Kandidat_Anfuegen(Kandidat_Anzahl, x, x);
     }
     Stand = a;
 }
@@ -83,18 +79,9 @@ int RechnenThread::Abtasten_Fortsetzen(long long bis_schritt) {
         // the failed run.
         if (!Differenz_Bilden(x, d)) continue;
         if (d == 0) {
-            if (n < XWerte_Max) {
-                ++n;
-                Kandidat_Links[n] = static_cast<double>(x);
-                Kandidat_Rechts[n] = static_cast<double>(x);
-            }
+            Kandidat_Anfuegen(n, x, x);
         } else if (std::fabs(d) < sprung_grenze && d_vorher * d < 0) {
-            if (n < XWerte_Max) {
-                ++n;
-                Kandidat_Links[n] = static_cast<double>(x_vorher);
-                Kandidat_Rechts[n] = static_cast<double>(x);
-            }
-            if (n >= XWerte_Max) {
+            if (Kandidat_Anfuegen(n, x_vorher, x)) {
                 Ober.Meldung_Zeigen(Meldung_Liste_Voll);
                 Fortschritt.store(static_cast<int>(schritt_anzahl), std::memory_order_relaxed);
                 beendet = true;

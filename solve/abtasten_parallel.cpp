@@ -168,12 +168,7 @@ int RechnenThread::Abtasten_Parallel(long long bis_schritt, int threads) {
     // Returns true when the scan ends at this candidate.
     const auto melden = [&](long double links, long double rechts, bool wechsel,
                             long long schritt) {
-        if (n < XWerte_Max) {
-            ++n;
-            Kandidat_Links[n] = static_cast<double>(links);
-            Kandidat_Rechts[n] = static_cast<double>(rechts);
-        }
-        if (wechsel && n >= XWerte_Max) voll = schritt;
+        if (Kandidat_Anfuegen(n, links, rechts) && wechsel) voll = schritt;
         return voll != 0;
     };
 
@@ -220,7 +215,8 @@ int RechnenThread::Abtasten_Parallel(long long bis_schritt, int threads) {
         }
         i = e.Bis;
         if (e.Ausnahme) {
-            // The step that threw was begun: the steps made one by one would have counted it.
+            // The row that threw was begun: the steps made one by one would have counted its
+            // first step.
             Fortschritt.store(static_cast<int>(i + 1), std::memory_order_relaxed);
             ausnahme = e.Ausnahme;
             break;

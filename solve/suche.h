@@ -20,6 +20,17 @@ void Integral_XWerte_Uebernehmen();
 extern double Kandidat_Links[XWerte_Max + 1];
 extern double Kandidat_Rechts[XWerte_Max + 1];
 extern int Kandidat_Anzahl;
+// Appends the candidate links..rechts as number anzahl + 1 while the list has room. Returns
+// whether the list is full. The scans count in a local anzahl and store it in Kandidat_Anzahl
+// when they stop.
+inline bool Kandidat_Anfuegen(int& anzahl, long double links, long double rechts) {
+    if (anzahl < XWerte_Max) {
+        ++anzahl;
+        Kandidat_Links[anzahl] = static_cast<double>(links);
+        Kandidat_Rechts[anzahl] = static_cast<double>(rechts);
+    }
+    return anzahl >= XWerte_Max;
+}
 
 // The search interval of the running job.
 extern int MinX;
