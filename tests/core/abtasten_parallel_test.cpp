@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <climits>
-#include <cmath>
 #include <cstdio>
 #include <random>
 #include <string>
