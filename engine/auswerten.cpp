@@ -4,18 +4,7 @@
 #include "engine/konstanten.h"
 #include "engine/tokenklassen.h"
 
-#include <cerrno>
-#include <cmath>
-#include <limits>
-
 namespace {
-
-constexpr int Potenz_Ganz_Max = 64;
-
-long double Bereichsfehler() noexcept {
-    errno = 1;
-    return 0;
-}
 
 // Raised when brackets and look-ahead levels nest deeper than Formel::Stapel holds.
 struct Stapel_Ueberlauf {};
@@ -156,21 +145,4 @@ long double Formel::Teil_Auswerten(long double wert, bool argument) {
         }
     }
     return wert;
-}
-
-long double Formel::Potenz(long double a, long double b) noexcept {
-    if (b == 0) return 1;
-    // Domain errors like sqrt of a negative number: the mark in errno, the value 0.
-    if (a == 0 && b < 0) {
-        errno = 1;
-        return 0;
-    }
-    if (a < 0 && b != std::ceil(static_cast<double>(b))) return Bereichsfehler();
-    if (b >= -Potenz_Ganz_Max && b <= Potenz_Ganz_Max && b == std::trunc(b))
-        return Potenz_Ganz(a, static_cast<int>(b));
-    return std::pow(a, b);
-}
-
-long double Potenz_Bibliothek(long double a, int n) noexcept {
-    return std::pow(a, static_cast<long double>(n));
 }

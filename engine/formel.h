@@ -27,6 +27,14 @@ constexpr int Formel_Text_Max = 255;
 constexpr int Formel_Code_Max = 252;
 constexpr int Formel_Stapel_Max = 79;
 
+// Whole exponents of at most this size are powers by repeated squaring (Formel::Potenz_Ganz).
+constexpr int Potenz_Ganz_Max = 64;
+
+// Whether Formel::Potenz takes the exponent b by Formel::Potenz_Ganz.
+inline bool Ganzer_Exponent(long double b) noexcept {
+    return b >= -Potenz_Ganz_Max && b <= Potenz_Ganz_Max && b == std::trunc(b);
+}
+
 struct Formel {
     int Lese_Pos;
     char Zeichen;
@@ -87,6 +95,9 @@ private:
     bool Auswertung_Beginnen() noexcept;
     bool Programm_Erzeugen() noexcept;
     long double Programm_Ausfuehren();
+    // The library's power for a whole exponent, out of line: where the exponent is a constant
+    // the compiler would otherwise turn pow(a, 2) into a * a, which sets no errno on overflow.
+    static long double Potenz_Bibliothek(long double a, int n) noexcept;
 };
 
 // Inline: it starts every evaluation, many millions in a scan.
@@ -100,10 +111,6 @@ inline bool Formel::Auswertung_Beginnen() noexcept {
     }
     return true;
 }
-
-// The library's power for a whole exponent, out of line: where the exponent is a constant
-// the compiler would otherwise turn pow(a, 2) into a * a, which sets no errno on overflow.
-long double Potenz_Bibliothek(long double a, int n) noexcept;
 
 // Whole exponents by repeated squaring in extended precision: x^3 costs two products
 // instead of a general power. Squaring a value with relative error d gives 2d plus one

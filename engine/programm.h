@@ -28,7 +28,7 @@ enum class Befehl : std::uint8_t {
     Mal_X,
     Durch_X,
     Hoch_X,
-    Hoch_Ganz,  // r[ziel] := Potenz(r[ziel], ganz) for a whole constant exponent of at most 64
+    Hoch_Ganz,  // r[ziel] := Potenz(r[ziel], ganz) for a constant Ganzer_Exponent ganz
     Funktion,   // r[ziel] := function `code` of r[quelle]
     Funktion_X, // r[ziel] := function `code` of X
 };

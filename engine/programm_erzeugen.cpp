@@ -5,8 +5,6 @@
 #include "engine/funktionen.h"
 #include "engine/tokenklassen.h"
 
-#include <cmath>
-
 namespace {
 
 struct Zu_Gross {}; // the program, the registers or the precedence stack are full
@@ -138,8 +136,7 @@ private:
         if (offen[o] == Offen::Zahl) {
             const int k = offen_index[o];
             const long double exponent = f.Konstanten[k];
-            if (op == '^' && exponent != 0 && exponent >= -64 && exponent <= 64 &&
-                exponent == std::trunc(exponent)) {
+            if (op == '^' && exponent != 0 && Ganzer_Exponent(exponent)) {
                 Ausgeben(Befehl::Hoch_Ganz, w, 0, 0, static_cast<int>(exponent));
             } else {
                 Ausgeben(Mit_Zahl(op), w, k);
