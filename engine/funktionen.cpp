@@ -9,14 +9,10 @@
 const long double Konstante_E = std::exp(1.0L);
 const long double Konstante_Pi = std::acos(-1.0L);
 
-namespace {
+namespace Funktion_Teile {
 
 // The degree factor is the double nearest to 1/180, widened, not the extended nearest.
 constexpr long double Grad_Faktor = static_cast<long double>(1.0 / 180.0);
-
-} // namespace
-
-namespace Funktion_Teile {
 
 long double Im_Bogenmass(long double grad) {
     const long double produkt = Gleitkomma_Pruefen(Konstante_Pi * grad, Konstante_Pi, grad);

@@ -30,7 +30,7 @@ private:
     Formel& f;
     int pos = 0;
     int tiefe = 0;
-    int stapel[80] = {};
+    int stapel[Formel_Stapel_Max + 1] = {};
     int register_anzahl = 0;
     Offen offen[Register_Max] = {};
     int offen_index[Register_Max] = {};

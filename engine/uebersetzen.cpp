@@ -114,8 +114,8 @@ void Formel::Naechstes_Zeichen() noexcept {
 void Formel::Zahl_Lesen() noexcept {
     int laenge = 0;
     while (Ist_Ziffer(Zeichen) || Zeichen == ',' || Zeichen == '.') {
-        // The text holds at most 255 characters, so the number always fits its buffer.
-        if (laenge < 255) Zahl_Text[laenge++] = Zeichen == ',' ? '.' : Zeichen;
+        // The text holds at most Formel_Text_Max characters, so the number always fits.
+        if (laenge < Formel_Text_Max) Zahl_Text[laenge++] = Zeichen == ',' ? '.' : Zeichen;
         Naechstes_Zeichen();
     }
     Zahl_Text[laenge] = '\0';
