@@ -6,6 +6,14 @@
 #include <cerrno>
 #include <string>
 
+// A fresh, zero-filled formula translated from text.
+inline Formel Uebersetzt(const std::string& text) {
+    Formel f{};
+    f.Text_Setzen(text.c_str());
+    f.Uebersetzen();
+    return f;
+}
+
 // One translated formula with the marks of its last evaluation.
 struct Auswertung {
     long double wert;

@@ -11,13 +11,6 @@
 // like one with an unknown word.
 namespace {
 
-Formel Uebersetzt(const std::string& text) {
-    Formel f{};
-    f.Text_Setzen(text.c_str());
-    f.Uebersetzen();
-    return f;
-}
-
 void Erwarte_Abgelehnt(const Formel& f) {
     EXPECT_EQ(f.Unbekannt_Anzahl, 1);
     EXPECT_EQ(f.Code_Anzahl, 2);

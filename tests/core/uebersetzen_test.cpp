@@ -8,13 +8,6 @@
 
 namespace {
 
-Formel Uebersetzt(const char* text) {
-    Formel f{};
-    f.Text_Setzen(text);
-    f.Uebersetzen();
-    return f;
-}
-
 TEST(Uebersetzen, WorkedExampleGivesTokensAndConstants) {
     const Formel f = Uebersetzt("3X^2 - Sin(X)");
     EXPECT_STREQ(f.Text, "3*x^2-sin(x)");
