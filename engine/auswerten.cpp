@@ -131,7 +131,7 @@ long double Formel::Teil_Auswerten(long double wert, bool argument) {
             case ':':
                 if (operand == 0) {
                     wert = 0;
-                    Fehler = 255;
+                    Fehler = Fehler_Division_Durch_Null;
                 } else {
                     wert = Gleitkomma_Pruefen(wert / operand, wert, operand);
                 }

@@ -27,6 +27,10 @@ constexpr int Formel_Text_Max = 255;
 constexpr int Formel_Code_Max = 252;
 constexpr int Formel_Stapel_Max = 79;
 
+// Formel::Fehler after an evaluation is 0, 1 for a formula with unknown words (nothing was
+// evaluated), or this mark: a division by zero happened, or a cotangent where the sine is 0.
+constexpr int Fehler_Division_Durch_Null = 255;
+
 // Whole exponents of at most this size are powers by repeated squaring (Formel::Potenz_Ganz).
 constexpr int Potenz_Ganz_Max = 64;
 
@@ -75,8 +79,8 @@ struct Formel {
     // Runs the program for anzahl (at most Reihe_Laenge) values of x at once, one instruction
     // over all of them: the scan's way of spreading the cost of each instruction. Marks
     // gescheitert[i] where Auswerten at x[i] would throw a fault, set errno or mark a pole
-    // (Fehler 255); elsewhere wert[i] has the bits of Auswerten. Points already marked stay
-    // marked, get no library function or power computed, and their values mean nothing.
+    // (Fehler_Division_Durch_Null); elsewhere wert[i] has the bits of Auswerten. Points already
+    // marked stay marked, get no library function or power computed, and their values mean nothing.
     // A formula with unknown words gives 0 everywhere, like Auswerten.
     void Reihe_Auswerten(const long double* x, int anzahl, long double* wert,
                          unsigned char* gescheitert, Reihen_Speicher& speicher);

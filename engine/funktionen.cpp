@@ -32,7 +32,7 @@ long double Kotangens(long double v, int& fehler) {
     const long double sinus = std::sin(v);
     const long double kosinus = std::cos(v);
     if (sinus == 0) {
-        fehler = 255;
+        fehler = Fehler_Division_Durch_Null;
         return 0;
     }
     return Gleitkomma_Pruefen(kosinus / sinus, kosinus, sinus);

@@ -12,7 +12,7 @@ namespace {
 // The guarded quotient of "/" and ":".
 inline long double Teilen(long double a, long double b, int& fehler) {
     if (b == 0) {
-        fehler = 255;
+        fehler = Fehler_Division_Durch_Null;
         return 0;
     }
     return Gleitkomma_Pruefen(a / b, a, b);

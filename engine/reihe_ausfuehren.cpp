@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int Pol = 255;
-
 // errno is 0 between the points (Reihe_Auswerten clears it first), and the library only ever
 // sets it: a mark after a call is that call's. Taken back at once for the next point.
 inline void Fehlernummer_Nehmen(int& fehlernummer, unsigned char& gescheitert) {
@@ -106,9 +104,9 @@ void Funktion_Verknuepfen(unsigned char code, long double* z, const long double*
             z[i] = Funktion_Berechnen(code, argument[i], fehler);
         } catch (const Gleitkomma_Fehler&) {
             z[i] = 0;
-            fehler = Pol; // failed all the same
+            fehler = Fehler_Division_Durch_Null; // failed all the same
         }
-        if (fehler == Pol) gescheitert[i] = 1;
+        if (fehler == Fehler_Division_Durch_Null) gescheitert[i] = 1;
         Fehlernummer_Nehmen(fehlernummer, gescheitert[i]);
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/text/umwandlung.h"
 #include "platform/ttimer.h"
 #include "solve/suche.h"
+#include "ui/bedienelemente.h"
 #include "ui/beispiele.h"
 #include "ui/formulare.h"
 #include "ui/schriften.h"
@@ -70,17 +71,6 @@ QLabel* Grenzanzeige(QWidget* eltern, int links, int oben, int breite) {
     return label;
 }
 
-QPushButton* Knopf(QWidget* eltern, const QString& text, int links, int oben, int breite,
-                   int hoehe) {
-    auto* knopf = new QPushButton(text, eltern);
-    knopf->setGeometry(links, oben, breite, hoehe);
-    return knopf;
-}
-
-std::string Text_Von(const QLineEdit* edit) {
-    return edit->text().toStdString();
-}
-
 // Return in either side of the equation clicks "=" while it is enabled; Escape clicks
 // "Abbrechen" while it is shown (a shortcut of a hidden button does not fire).
 void Tastatur_Verbinden(Gleichung_Seite* seite) {
@@ -114,7 +104,7 @@ void Tastatur_Verbinden(Gleichung_Seite* seite) {
 
 Gleichung_Seite::Gleichung_Seite(QWidget* parent) : QWidget(parent) {
     Anordnen();
-    Verbinden();
+    Verbinden_Alle();
 }
 
 void Gleichung_Seite::Anordnen() {
@@ -167,27 +157,24 @@ void Gleichung_Seite::Anordnen() {
     ProgressBar1->setTextVisible(false);
 }
 
-void Gleichung_Seite::Verbinden() {
+void Gleichung_Seite::Verbinden_Alle() {
     auto* filter = new Ziffern_Filter(this);
     Um_Edit->installEventFilter(filter);
     Bereich_Edit->installEventFilter(filter);
-    connect(Um_Edit, &QLineEdit::textChanged, this,
-            [this] { Geschuetzt([this] { Um_EditChange(); }); });
-    connect(Bereich_Edit, &QLineEdit::textChanged, this,
-            [this] { Geschuetzt([this] { Bereich_EditChange(); }); });
+    Verbinden(Um_Edit, &QLineEdit::textChanged, this, &Gleichung_Seite::Um_EditChange);
+    Verbinden(Bereich_Edit, &QLineEdit::textChanged, this, &Gleichung_Seite::Bereich_EditChange);
     for (QRadioButton* item : Schrittweiter_Items)
-        connect(item, &QRadioButton::clicked, this,
-                [this] { Geschuetzt([this] { Schrittweiter_RadioGroupClick(); }); });
-    connect(IstGleich_Button, &QPushButton::clicked, this,
-            [this] { Geschuetzt([this] { IstGleich_ButtonClick(); }); });
-    connect(Abbrechen_Button, &QPushButton::clicked, this,
-            [this] { Geschuetzt([this] { Abbrechen_ButtonClick(); }); });
-    connect(EingabeClear_Button, &QPushButton::clicked, this,
-            [this] { Geschuetzt([this] { EingabeClear_ButtonClick(); }); });
-    connect(ListBoxClear_Button, &QPushButton::clicked, this,
-            [this] { Geschuetzt([this] { ListBoxClear_ButtonClick(); }); });
-    connect(Beispiel_Button, &QPushButton::clicked, this,
-            [this] { Geschuetzt([this] { Beispiel_ButtonClick(); }); });
+        Verbinden(item, &QRadioButton::clicked, this,
+                  &Gleichung_Seite::Schrittweiter_RadioGroupClick);
+    Verbinden(IstGleich_Button, &QPushButton::clicked, this,
+              &Gleichung_Seite::IstGleich_ButtonClick);
+    Verbinden(Abbrechen_Button, &QPushButton::clicked, this,
+              &Gleichung_Seite::Abbrechen_ButtonClick);
+    Verbinden(EingabeClear_Button, &QPushButton::clicked, this,
+              &Gleichung_Seite::EingabeClear_ButtonClick);
+    Verbinden(ListBoxClear_Button, &QPushButton::clicked, this,
+              &Gleichung_Seite::ListBoxClear_ButtonClick);
+    Verbinden(Beispiel_Button, &QPushButton::clicked, this, &Gleichung_Seite::Beispiel_ButtonClick);
     Tastatur_Verbinden(this);
 }
 

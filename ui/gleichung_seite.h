@@ -58,9 +58,8 @@ public:
 
 private:
     void Anordnen();
-    void Verbinden();
+    void Verbinden_Alle();
     void Grenzen_Beschriften();
-    void Leerlauf_Wiederherstellen();
 
     int Beispiel_Nr = 0;
     // Set when a cancel took back a request that the worker had not started: the result

@@ -4,6 +4,7 @@
 #include "platform/ttimer.h"
 #include "solve/flaechenbericht.h"
 #include "solve/suche.h"
+#include "ui/bedienelemente.h"
 #include "ui/formulare.h"
 #include "ui/gleichung_seite.h"
 #include "ui/plot_bild.h"
@@ -33,10 +34,6 @@ public:
 private:
     QListWidget* liste_;
 };
-
-std::string Text_Von(const QLineEdit* edit) {
-    return edit->text().toStdString();
-}
 
 } // namespace
 

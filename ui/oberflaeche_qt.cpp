@@ -4,6 +4,7 @@
 #include "platform/meldung.h"
 #include "platform/ttimer.h"
 #include "solve/suche.h"
+#include "ui/bedienelemente.h"
 #include "ui/formulare.h"
 #include "ui/gleichung_seite.h"
 #include "ui/tform1.h"
@@ -42,7 +43,7 @@ QLineEdit* Edit(Oberflaeche::Feld feld) {
 
 std::string Oberflaeche_Qt::Text_Lesen(Feld feld) {
     std::string text;
-    Im_GUI_Thread([&] { text = Edit(feld)->text().toStdString(); });
+    Im_GUI_Thread([&] { text = Text_Von(Edit(feld)); });
     return text;
 }
 
@@ -69,8 +70,9 @@ void Oberflaeche_Qt::Fortschritt_Vorbereiten(int maximum) {
     });
 }
 
+// ShowMessage itself shows the box on the GUI thread and waits for it.
 void Oberflaeche_Qt::Meldung_Zeigen(const std::string& text) {
-    Im_GUI_Thread([&] { ShowMessage(text); });
+    ShowMessage(text);
 }
 
 void Oberflaeche_Qt::Ausgabe_XWerte_Aktivieren() {

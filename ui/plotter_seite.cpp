@@ -1,6 +1,7 @@
 #include "ui/plotter_seite.h"
 
 #include "platform/fehlerbericht.h"
+#include "ui/bedienelemente.h"
 #include "ui/plot_bild.h"
 #include "ui/plot_farben.h"
 #include "ui/plot_globale.h"
@@ -52,13 +53,6 @@ QLabel* Beschriftung(QWidget* eltern, const QString& text, int links, int oben) 
     label->adjustSize();
     label->move(links, oben);
     return label;
-}
-
-QPushButton* Knopf(QWidget* eltern, const QString& text, int links, int oben, int breite,
-                   int hoehe) {
-    auto* knopf = new QPushButton(text, eltern);
-    knopf->setGeometry(links, oben, breite, hoehe);
-    return knopf;
 }
 
 } // namespace

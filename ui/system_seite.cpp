@@ -4,6 +4,7 @@
 #include "platform/meldung.h"
 #include "platform/text/c_format.h"
 #include "platform/text/umwandlung.h"
+#include "ui/bedienelemente.h"
 #include "ui/schriften.h"
 #include "ui/system_beispiel.h"
 #include "ui/system_tabelle.h"
@@ -25,13 +26,6 @@ Gauss_Vektor Werte{};
 namespace {
 
 constexpr int Trennlinie_Laenge = 95;
-
-QPushButton* Knopf(QWidget* eltern, const QString& text, int links, int oben, int breite,
-                   int hoehe) {
-    auto* knopf = new QPushButton(text, eltern);
-    knopf->setGeometry(links, oben, breite, hoehe);
-    return knopf;
-}
 
 QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
