@@ -7,7 +7,7 @@ pakete=(g++ cmake ninja-build pkg-config qt6-base-dev libgl1-mesa-dev
         libgtest-dev libgmock-dev libbenchmark-dev
         fonts-dejavu-core fonts-liberation locales
         xvfb xauth x11-apps imagemagick clang libclang-rt-14-dev
-        dpkg-dev desktop-file-utils appstream)
+        dpkg-dev file desktop-file-utils appstream)
 
 fehlend=()
 for paket in "${pakete[@]}"; do
