@@ -79,8 +79,8 @@ struct Formel {
     // Runs the program for anzahl (at most Reihe_Laenge) values of x at once, one instruction
     // over all of them: the scan's way of spreading the cost of each instruction. Marks
     // gescheitert[i] where Auswerten at x[i] would throw a fault, set errno or mark a pole
-    // (Fehler_Division_Durch_Null); elsewhere wert[i] has the bits of Auswerten. Points already
-    // marked stay marked, get no library function or power computed, and their values mean nothing.
+    // (Fehler 255); elsewhere wert[i] has the bits of Auswerten. Points already marked stay
+    // marked, get no library function or power computed, and their values mean nothing.
     // A formula with unknown words gives 0 everywhere, like Auswerten.
     void Reihe_Auswerten(const long double* x, int anzahl, long double* wert,
                          unsigned char* gescheitert, Reihen_Speicher& speicher);

@@ -43,7 +43,7 @@ bool Gleich(const Ergebnis& a, const Ergebnis& b) {
 
 // What the scan makes of a point: it fails on a fault, a mark in errno or a pole.
 bool Gescheitert(const Ergebnis& e) {
-    return e.fault >= 0 || e.fehlernummer != 0 || e.fehler == 255;
+    return e.fault >= 0 || e.fehlernummer != 0 || e.fehler == Fehler_Division_Durch_Null;
 }
 
 Formel formel;

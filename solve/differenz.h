@@ -1,3 +1,3 @@
 #pragma once
 
-constexpr int Fehler_Division_Durch_Null = 255;
+#include "engine/formel.h" // Fehler_Division_Durch_Null, the mark of a pole in Formel::Fehler

@@ -58,7 +58,7 @@ const long double X_Werte[] = {0.0L,
 
 // What the scan makes of a point: it fails on a fault, a mark in errno or a pole.
 bool Gescheitert(const Ergebnis& e) {
-    return e.fault >= 0 || e.fehlernummer != 0 || e.fehler == 255;
+    return e.fault >= 0 || e.fehlernummer != 0 || e.fehler == Fehler_Division_Durch_Null;
 }
 
 // All points in one row evaluation, then again with every third point marked beforehand:
