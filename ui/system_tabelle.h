@@ -19,8 +19,6 @@ public:
     void Zelle_Setzen(int spalte, int zeile, const QString& text);
 
     // The shown part: columns 0..anzahl-1 and rows 0..anzahl-1 (1..12 and 1..11).
-    int Spalten() const noexcept { return spalten_; }
-    int Zeilen() const noexcept { return zeilen_; }
     void Spalten_Setzen(int anzahl);
     void Zeilen_Setzen(int anzahl);
 

@@ -6,8 +6,6 @@
 // page keeps its own so that the same seed gives the same examples on every system.
 class Zufallsgenerator {
 public:
-    static constexpr int Hoechstwert = 32767;
-
     void Saat(std::uint32_t saat) noexcept { naechste_ = saat; }
 
     int Zahl() noexcept {
