@@ -1,6 +1,8 @@
 // The integral dialog driven as a user would, through the real worker: typing the formulas
 // and bounds, clicking "Integral_Berechen", and reading the report once job 2 has ended and
 // the dialog's timer has run.
+#include "support/dialogfelder.h"
+#include "support/ergebnisliste.h"
 #include "support/ui_fixture.h"
 
 #include "platform/text/umwandlung.h"
@@ -33,7 +35,6 @@
 namespace {
 
 constexpr int Warten_ms = 30000;
-const QString Trenner(161, QChar('-'));
 const QString Steigung_Anfang = QString::fromUtf8("Steigung von f´(xp) = ");
 
 TForm2* Dialog() {
@@ -46,13 +47,6 @@ Gleichung_Seite* Gleichungen() {
 
 Plotter_Seite* Plotter() {
     return Form1->Plotter;
-}
-
-QStringList Zeilen(const QListWidget* liste) {
-    QStringList zeilen;
-    for (int i = 0; i < liste->count(); ++i)
-        zeilen << liste->item(i)->text();
-    return zeilen;
 }
 
 QStringList Bericht() {
@@ -286,12 +280,7 @@ private slots:
     void punkt_wird_komma() {
         QFETCH(QString, edit);
         Modus_Waehlen(2);
-        TForm2* d = Dialog();
-        QLineEdit* ziel = edit == "G1"   ? d->G1_Edit
-                          : edit == "G2" ? d->G2_Edit
-                          : edit == "Xu" ? d->Xu_Edit
-                          : edit == "Xo" ? d->Xo_Edit
-                                         : d->Xp_Edit;
+        QLineEdit* ziel = Dialog_Edit(edit);
         Eingeben(ziel, "-1.5e3*x");
         QCOMPARE(ziel->text(), QString("-1,5e3*x"));
         QTest::keyClick(ziel, Qt::Key_Period, Qt::KeypadModifier);
@@ -313,12 +302,7 @@ private slots:
         QFETCH(QString, edit);
         QFETCH(bool, geleert);
         Modus_Waehlen(2);
-        TForm2* d = Dialog();
-        QLineEdit* ziel = edit == "G1"   ? d->G1_Edit
-                          : edit == "G2" ? d->G2_Edit
-                          : edit == "Xu" ? d->Xu_Edit
-                          : edit == "Xo" ? d->Xo_Edit
-                                         : d->Xp_Edit;
+        QLineEdit* ziel = Dialog_Edit(edit);
         ziel->setText("12,5");
         QTest::mouseDClick(ziel, Qt::LeftButton);
         QCOMPARE(ziel->text(), geleert ? QString() : QString("12,5"));
@@ -361,7 +345,7 @@ private slots:
         QCOMPARE(Form1->TabbedNotebook1->currentIndex(), 1);
         QVERIFY(Dialog()->isVisible());
         QVERIFY(!Dialog()->AusgabeIntegral->Enabled());
-        const QStringList liste = Zeilen(Gleichungen()->Ergebnisse_ListBox);
+        const QStringList liste = Liste();
         QVERIFY(!liste.isEmpty());
         QCOMPARE(liste.first(), QString("x^3-x^2-6*x = 0.0"));
         QCOMPARE(liste.last(), Trenner);
@@ -502,14 +486,12 @@ private slots:
         Gleichungen()->Ergebnisse_ListBox->clear();
         Dialog()->AusgabeIntegral->Interval(1500);
         Berechnen_Klicken();
-        QTRY_VERIFY_WITH_TIMEOUT(Zeilen(Gleichungen()->Ergebnisse_ListBox).contains(Trenner),
-                                 Warten_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(Liste().contains(Trenner), Warten_ms);
         Gleichungen()->Bereich_Edit->setText("1");
         Gleichungen()->GleichLinks_LineEdit->setText("x");
         Gleichungen()->GleichRechts_LineEdit->setText("0.5");
         QTest::mouseClick(Gleichungen()->IstGleich_Button, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(Zeilen(Gleichungen()->Ergebnisse_ListBox).contains("X1 =  0.5"),
-                                 Warten_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(Liste().contains("X1 =  0.5"), Warten_ms);
         const bool bericht_noch_aus = Dialog()->Ausgabe_ListBox->count() == 0;
         QTRY_VERIFY_WITH_TIMEOUT(Dialog()->Ausgabe_ListBox->count() > 0, Warten_ms);
         Dialog()->AusgabeIntegral->Interval(100);

@@ -1,3 +1,4 @@
+#include "support/ergebnisliste.h"
 #include "support/ui_fixture.h"
 
 #include "platform/text/c_format.h"
@@ -35,10 +36,7 @@ System_Seite* Seite() {
 }
 
 QStringList Listenzeilen() {
-    QStringList zeilen;
-    for (int i = 0; i < Seite()->ListBox_XYZ->count(); ++i)
-        zeilen << Seite()->ListBox_XYZ->item(i)->text();
-    return zeilen;
+    return Zeilen(Seite()->ListBox_XYZ);
 }
 
 void Maus_Klicken(QAbstractButton* knopf) {

@@ -1,5 +1,6 @@
 // The keyboard on the real windows: Return and Escape on the equation page, Return in the
 // integral dialog's edits, and the order in which Tab walks through each page and the dialog.
+#include "support/dialogfelder.h"
 #include "support/ergebnisliste.h"
 #include "support/ui_fixture.h"
 
@@ -194,11 +195,7 @@ private slots:
         QStringList texte;
         for (const QLineEdit* e : edits)
             texte << e->text();
-        QLineEdit* ziel = edit == "G1"   ? Form2->G1_Edit
-                          : edit == "G2" ? Form2->G2_Edit
-                          : edit == "Xu" ? Form2->Xu_Edit
-                          : edit == "Xo" ? Form2->Xo_Edit
-                                         : Form2->Xp_Edit;
+        QLineEdit* ziel = Dialog_Edit(edit);
         QTest::keyClick(ziel, Qt::Key_Return);
         QCOMPARE(Gleichungen()->GleichLinks_LineEdit->text(), QString("x^2"));
         QCOMPARE(Gleichungen()->GleichRechts_LineEdit->text(),

@@ -1,6 +1,6 @@
 #pragma once
 
-// The equation page's result list as the window tests read it.
+// The windows' lists as the window tests read them, above all the equation page's results.
 #include "ui/formulare.h"
 #include "ui/gleichung_seite.h"
 #include "ui/tform1.h"
@@ -12,10 +12,15 @@
 // The separator line that ends every job's block.
 inline const QString Trenner(161, QChar('-'));
 
-inline QStringList Liste() {
-    QListWidget* liste = Form1->Gleichungen_X->Ergebnisse_ListBox;
+// The lines of a list, top to bottom.
+inline QStringList Zeilen(const QListWidget* liste) {
     QStringList zeilen;
     for (int i = 0; i < liste->count(); ++i)
         zeilen << liste->item(i)->text();
     return zeilen;
+}
+
+// The equation page's result list.
+inline QStringList Liste() {
+    return Zeilen(Form1->Gleichungen_X->Ergebnisse_ListBox);
 }

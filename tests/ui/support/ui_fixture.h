@@ -49,7 +49,6 @@ public:
     const QList<Meldung>& Meldungen() const { return meldungen_; }
     int Anzahl() const { return static_cast<int>(meldungen_.size()); }
     Meldung Letzte() const { return meldungen_.isEmpty() ? Meldung{} : meldungen_.last(); }
-    void Leeren() { meldungen_.clear(); }
 
 private:
     int Aufnehmen(const QString& text, const QString& titel);
