@@ -1,6 +1,6 @@
-#include "solve/differenz.h"
 #include "solve/suche.h"
 
+#include "engine/formel.h"
 #include "engine/gleitkomma_fehler.h"
 
 #include <cerrno>
