@@ -1,5 +1,5 @@
-#include "platform/text/umwandlung.h"
 #include "solve/suche.h"
+#include "solve/text/umwandlung.h"
 #include "worker/auftrag.h"
 #include "worker/rechnen_thread.h"
 

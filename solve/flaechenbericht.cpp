@@ -1,8 +1,8 @@
 #include "solve/flaechenbericht.h"
 
 #include "engine/gleitkomma_fehler.h"
-#include "platform/text/umwandlung.h"
 #include "solve/integral.h"
+#include "solve/text/umwandlung.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #include "ui/gleichung_seite.h"
 
 #include "platform/fehlerbericht.h"
-#include "platform/text/c_format.h"
-#include "platform/text/umwandlung.h"
 #include "platform/ttimer.h"
 #include "solve/suche.h"
+#include "solve/text/c_format.h"
+#include "solve/text/umwandlung.h"
 #include "ui/bedienelemente.h"
 #include "ui/beispiele.h"
 #include "ui/formulare.h"

@@ -1,6 +1,6 @@
 // The cursor read-out, the scale and the way to the integral dialog.
-#include "platform/text/umwandlung.h"
 #include "solve/runden.h"
+#include "solve/text/umwandlung.h"
 #include "ui/formulare.h"
 #include "ui/plot_bild.h"
 #include "ui/plot_globale.h"

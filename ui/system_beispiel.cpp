@@ -1,6 +1,6 @@
 #include "ui/system_beispiel.h"
 
-#include "platform/text/umwandlung.h"
+#include "solve/text/umwandlung.h"
 
 #include <stdexcept>
 

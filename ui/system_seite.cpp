@@ -2,8 +2,8 @@
 
 #include "platform/fehlerbericht.h"
 #include "platform/meldung.h"
-#include "platform/text/c_format.h"
-#include "platform/text/umwandlung.h"
+#include "solve/text/c_format.h"
+#include "solve/text/umwandlung.h"
 #include "ui/bedienelemente.h"
 #include "ui/schriften.h"
 #include "ui/system_beispiel.h"

@@ -1,6 +1,6 @@
 #include "engine/gleitkomma_fehler.h"
-#include "platform/text/umwandlung.h"
 #include "solve/flaechenbericht.h"
+#include "solve/text/umwandlung.h"
 
 #include <gtest/gtest.h>
 

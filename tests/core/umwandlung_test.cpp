@@ -1,5 +1,5 @@
-#include "platform/text/c_format.h"
-#include "platform/text/umwandlung.h"
+#include "solve/text/c_format.h"
+#include "solve/text/umwandlung.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "support/ergebnisliste.h"
 #include "support/ui_fixture.h"
 
-#include "platform/text/umwandlung.h"
 #include "platform/ttimer.h"
 #include "solve/flaechenbericht.h"
 #include "solve/suche.h"
+#include "solve/text/umwandlung.h"
 #include "ui/formulare.h"
 #include "ui/gleichung_seite.h"
 #include "ui/plot_bild.h"

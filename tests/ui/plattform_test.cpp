@@ -2,8 +2,8 @@
 #include "platform/fehlerbericht.h"
 #include "platform/gui_aufruf.h"
 #include "platform/meldung.h"
-#include "platform/text/umwandlung.h"
 #include "platform/ttimer.h"
+#include "solve/text/umwandlung.h"
 #include "support/ui_fixture.h"
 
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "support/ergebnisliste.h"
 #include "support/ui_fixture.h"
 
-#include "platform/text/c_format.h"
-#include "platform/text/umwandlung.h"
+#include "solve/text/c_format.h"
+#include "solve/text/umwandlung.h"
 #include "ui/formulare.h"
 #include "ui/start.h"
 #include "ui/system_beispiel.h"

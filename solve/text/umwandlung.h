@@ -3,7 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-// The platform's number conversions. Texts read and written here use the German decimal
+// The number conversions of the whole program, the worker and the report among its users,
+// so they need no Qt. Texts read and written here use the German decimal
 // comma whatever the process locale is. All functions are thread-safe and leave errno as it
 // was (the formula engine reports its failures there).
 class Umwandlungs_Fehler : public std::runtime_error {

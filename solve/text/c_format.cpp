@@ -1,4 +1,4 @@
-#include "platform/text/c_format.h"
+#include "solve/text/c_format.h"
 
 #include <cerrno>
 #include <cstdarg>

@@ -1,6 +1,6 @@
-#include "platform/text/umwandlung.h"
+#include "solve/text/umwandlung.h"
 
-#include "platform/text/c_format.h"
+#include "solve/text/c_format.h"
 
 #include <algorithm>
 #include <cerrno>
