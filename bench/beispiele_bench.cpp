@@ -1,9 +1,9 @@
 // The scan of job 1's default interval (-1000..1000 at 100 steps per unit) for every example
 // equation of the equation page, on all cores: the wait a learner has after "Berechen".
-#include "solve/suche.h"
 #include "stille_oberflaeche.h"
 #include "ui/beispiele.h"
 #include "worker/auftrag.h"
+#include "worker/ergebnisse.h"
 #include "worker/rechnen_thread.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
-#include "solve/suche.h"
 #include "stille_oberflaeche.h"
 #include "worker/auftrag.h"
+#include "worker/ergebnisse.h"
 #include "worker/rechnen_thread.h"
 
 #include <benchmark/benchmark.h>
@@ -37,8 +37,8 @@ void Suche(benchmark::State& state, const Beispiel& beispiel, int bereich,
     ober.Texte[Oberflaeche::Feld::Bereich] = std::to_string(bereich);
     Schritte_je_Einheit.store(schritte_je_einheit);
     RechnenThread worker(ober);
-    if (threads > 0) worker.Abtast_Threads = threads;
-    state.counters["Threads"] = worker.Abtast_Threads;
+    if (threads > 0) worker.Einteilung.Threads = threads;
+    state.counters["Threads"] = worker.Einteilung.Threads;
     for (auto _ : state) {
         Auftrag_Anfordern(Auftrag_Gleichung);
         worker.Durchlauf();
@@ -54,7 +54,7 @@ void Suche(benchmark::State& state, const Beispiel& beispiel, int bereich,
 void Abtasten(benchmark::State& state, const Beispiel& beispiel, int threads = 0) {
     Stille_Oberflaeche ober;
     RechnenThread worker(ober);
-    if (threads > 0) worker.Abtast_Threads = threads;
+    if (threads > 0) worker.Einteilung.Threads = threads;
     LinkeSeite.Text_Setzen(beispiel.links);
     LinkeSeite.Uebersetzen();
     RechteSeite.Text_Setzen(beispiel.rechts);
@@ -64,7 +64,7 @@ void Abtasten(benchmark::State& state, const Beispiel& beispiel, int threads = 0
     for (auto _ : state)
         benchmark::DoNotOptimize(worker.Abtasten(-1000, 1000));
     Rechnen_Flag.store(0);
-    state.counters["Threads"] = worker.Abtast_Threads;
+    state.counters["Threads"] = worker.Einteilung.Threads;
     state.counters["Kandidaten"] = Kandidat_Anzahl;
 }
 

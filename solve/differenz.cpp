@@ -1,26 +1,18 @@
+#include "engine/fehlschlag.h"
 #include "solve/suche.h"
 
-#include "engine/formel.h"
-#include "engine/gleitkomma_fehler.h"
-
-#include <cerrno>
 #include <cmath>
 
-bool Differenz_Bilden(long double x, long double& differenz) {
-    LinkeSeite.X = x;
-    RechteSeite.X = x;
-    errno = 0;
-    try {
-        const long double l = LinkeSeite.Auswerten();
-        // A point the left side fails fails whatever the right side gives, so that side is
-        // not evaluated: sqrt(x)=sin(x)*3 costs no sine on its negative half.
-        if (errno != 0 || LinkeSeite.Fehler == Fehler_Division_Durch_Null) return false;
-        const long double r = RechteSeite.Auswerten();
-        // A pole on the point is no solution, whatever the guarded quotient gave.
-        if (errno != 0 || RechteSeite.Fehler == Fehler_Division_Durch_Null) return false;
-        differenz = l - r;
-        return std::isfinite(differenz);
-    } catch (const Gleitkomma_Fehler&) {
-        return false;
-    }
+bool Differenz_Bilden(Formel& links, Formel& rechts, long double x, long double& differenz) {
+    // A point the left side fails fails whatever the right side gives, so that side is not
+    // evaluated: sqrt(x)=sin(x)*3 costs no sine on its negative half. A pole on the point is
+    // no solution, whatever the guarded quotient gave.
+    // Both sides hold x afterwards, also when the right one was spared.
+    rechts.X = x;
+    const Auswertung l = Auswerten_Bei(links, x);
+    if (l.Gescheitert()) return false;
+    const Auswertung r = Auswerten_Bei(rechts, x);
+    if (r.Gescheitert()) return false;
+    differenz = l.Wert - r.Wert;
+    return std::isfinite(differenz);
 }

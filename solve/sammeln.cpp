@@ -1,18 +1,18 @@
 #include "solve/runden.h"
 #include "solve/suche.h"
-#include "worker/rechnen_thread.h"
 
-// The run flag is not consulted here: a cancelled job still refines and stores what its scan
-// found.
-void RechnenThread::Ergebnisse_Sammeln(int anzahl) {
-    XWerte_Anzahl = 0;
-    for (int j = 1; j <= anzahl; ++j) {
-        long double r = Kandidat_Links[j];
-        bool fehlgeschlagen = false;
-        if (Kandidat_Links[j] != Kandidat_Rechts[j])
-            r = Verfeinern(Kandidat_Links[j], Kandidat_Rechts[j], fehlgeschlagen);
-        if (fehlgeschlagen) continue;
-        ++XWerte_Anzahl;
-        XWerte[XWerte_Anzahl] = Runden(r, 10);
+std::vector<long double> Loesungen_Sammeln(Formel& links, Formel& rechts,
+                                           const std::vector<Kandidat>& kandidaten) {
+    std::vector<long double> loesungen;
+    loesungen.reserve(kandidaten.size());
+    for (const Kandidat& kandidat : kandidaten) {
+        long double r = kandidat.Links;
+        if (kandidat.Links != kandidat.Rechts) {
+            const Verfeinerung v = Verfeinern(links, rechts, kandidat.Links, kandidat.Rechts);
+            if (v.Fehlgeschlagen) continue;
+            r = v.X;
+        }
+        loesungen.push_back(Runden(r, 10));
     }
+    return loesungen;
 }

@@ -1,5 +1,4 @@
 #include "solve/suche.h"
-#include "worker/rechnen_thread.h"
 
 #include <cmath>
 
@@ -17,14 +16,13 @@ bool Klein_Genug(long double g) {
 // A chord method with the right end fixed: every estimate replaces the moving end, so it may
 // leave the interval. Any failed evaluation fails the candidate at once, since nothing that
 // follows could make it good again.
-long double RechnenThread::Verfeinern(long double links, long double rechts, bool& fehlgeschlagen) {
-    fehlgeschlagen = true;
-    const long double b = rechts;
+Verfeinerung Verfeinern(Formel& links, Formel& rechts, long double von, long double bis) {
+    const long double b = bis;
     long double g_b;
-    if (!Differenz_Bilden(b, g_b)) return b;
-    long double a = links;
+    if (!Differenz_Bilden(links, rechts, b, g_b)) return {b, true};
+    long double a = von;
     long double g_a;
-    if (!Differenz_Bilden(a, g_a)) return a;
+    if (!Differenz_Bilden(links, rechts, a, g_a)) return {a, true};
 
     // Only used when the first chord has no slope.
     long double x = a + (b - a) / 2;
@@ -32,13 +30,10 @@ long double RechnenThread::Verfeinern(long double links, long double rechts, boo
         const long double nenner = g_b - g_a;
         if (nenner != 0) x = a - (b - a) * g_a / nenner;
         long double g_x;
-        if (!std::isfinite(x) || !Differenz_Bilden(x, g_x)) return x;
+        if (!std::isfinite(x) || !Differenz_Bilden(links, rechts, x, g_x)) return {x, true};
         a = x;
         g_a = g_x;
-        if (Klein_Genug(g_x)) {
-            fehlgeschlagen = c > Iterationen_Max;
-            return x;
-        }
+        if (Klein_Genug(g_x)) return {x, c > Iterationen_Max};
     }
-    return x;
+    return {x, true};
 }

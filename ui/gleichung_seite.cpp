@@ -2,7 +2,6 @@
 
 #include "platform/fehlerbericht.h"
 #include "platform/ttimer.h"
-#include "solve/suche.h"
 #include "solve/text/c_format.h"
 #include "solve/text/umwandlung.h"
 #include "ui/bedienelemente.h"
@@ -11,6 +10,7 @@
 #include "ui/schriften.h"
 #include "ui/tform1.h"
 #include "worker/auftrag.h"
+#include "worker/ergebnisse.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -3,7 +3,6 @@
 #include "platform/fehlerbericht.h"
 #include "platform/ttimer.h"
 #include "solve/flaechenbericht.h"
-#include "solve/suche.h"
 #include "ui/bedienelemente.h"
 #include "ui/formulare.h"
 #include "ui/gleichung_seite.h"
@@ -12,6 +11,7 @@
 #include "ui/tform1.h"
 #include "ui/tform2.h"
 #include "worker/auftrag.h"
+#include "worker/ergebnisse.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -3,12 +3,12 @@
 #include "platform/gui_aufruf.h"
 #include "platform/meldung.h"
 #include "platform/ttimer.h"
-#include "solve/suche.h"
 #include "ui/bedienelemente.h"
 #include "ui/formulare.h"
 #include "ui/gleichung_seite.h"
 #include "ui/tform1.h"
 #include "ui/tform2.h"
+#include "worker/ergebnisse.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "worker/rechnen_thread.h"
 
-#include "solve/suche.h"
 #include "worker/auftrag.h"
+#include "worker/ergebnisse.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

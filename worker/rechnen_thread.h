@@ -1,13 +1,14 @@
 #pragma once
 
+#include "solve/suche.h"
 #include "worker/oberflaeche.h"
 
 #include <chrono>
 #include <functional>
 #include <string>
 
-// The background worker: polls the job protocol of worker/auftrag.h and runs the root
-// searches. Everything it does to the windows goes through its Oberflaeche.
+// The background worker: polls the job protocol of worker/auftrag.h and runs the jobs, whose
+// root searches solve/ makes. Everything it does to the windows goes through its Oberflaeche.
 class RechnenThread {
 public:
     explicit RechnenThread(Oberflaeche& oberflaeche);
@@ -31,48 +32,26 @@ public:
     void Gleichung_Loesen();
     bool Schnittpunkte_Suchen();
 
-    // The stages of the root search (solve/). Abtasten scans whole-numbered bounds and returns
-    // the number of candidates; it is Abtasten_Beginnen followed by Abtasten_Fortsetzen (or,
-    // for a long scan, Abtasten_Parallel) to the end. Abtasten_Fortsetzen runs the steps up to
-    // bis_schritt (or to the end of the scan, a cancel or a full candidate list) and returns the
-    // candidates found so far.
+    // The stages of the root search on the worker's own sides and lists; solve/suche.h does
+    // the work. Abtasten scans whole-numbered bounds into Kandidat_Links and Kandidat_Rechts,
+    // shows the message when the list filled, and returns the number of candidates;
+    // Verfeinern refines one candidate interval; Ergebnisse_Sammeln turns the first anzahl
+    // candidates into XWerte.
     int Abtasten(long double unten, long double oben);
-    void Abtasten_Beginnen(long double unten, long double oben);
-    int Abtasten_Fortsetzen(long long bis_schritt);
-    // Abtasten_Fortsetzen with the grid points evaluated in blocks on `threads` threads of
-    // their own, each with its own copies of the two sides, and merged here in grid order:
-    // the same candidates, message, progress and cancel as the steps made one by one. The
-    // run flag is read before each block is merged. Falls back to Abtasten_Fortsetzen where
-    // the grid could not be counted exactly from any step, or no thread could be started.
-    int Abtasten_Parallel(long long bis_schritt, int threads);
     long double Verfeinern(long double links, long double rechts, bool& fehlgeschlagen);
     void Ergebnisse_Sammeln(int anzahl);
 
-    // Abtasten's evaluating threads (the merging stays on this thread) and the step count
-    // from which it uses them rather than making the steps itself; then the largest block of
-    // steps one thread evaluates at a time. Set before a scan.
-    int Abtast_Threads = Abtast_Threads_Vorgabe();
-    long long Abtast_Parallel_Ab = 16384;
-    int Abtast_Block = 16384;
+    // How a scan is spread over threads of its own; set before a scan.
+    Abtast_Einteilung Einteilung{Abtast_Threads_Vorgabe()};
     // One thread per core, at least one.
     static int Abtast_Threads_Vorgabe();
 
 private:
-    // Where a scan stands between two calls of Abtasten_Fortsetzen.
-    struct Abtastung {
-        long double Schritte = 0;
-        long double Sprung_Grenze = 0;
-        long long Schritt_Anzahl = 0;
-        long long Schritt = 0;
-        long double K = 0;
-        long double D_Vorher = 0;
-        long double X_Vorher = 0;
-        bool Beendet = true;
-    };
-
     bool Seiten_Laden();
     void Ohne_Suche_Enden(const std::string& meldung);
+    // The search of both jobs on MinX..MaxX, its result handed over to the lists.
+    void Suchen();
+    Such_Signale Signale() const;
 
     Oberflaeche& Ober;
-    Abtastung Stand;
 };

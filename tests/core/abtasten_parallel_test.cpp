@@ -1,7 +1,6 @@
-#include "oberflaeche_attrappe.h"
 #include "solve/abtast_block.h"
+#include "solve/abtastung.h"
 #include "solve/suche.h"
-#include "worker/auftrag.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -27,14 +27,17 @@ struct Abtast_Bild {
     std::vector<double> links;
     std::vector<double> rechts;
     int fortschritt = 0;
-    std::vector<std::string> meldungen;
+    bool liste_voll = false;
+    bool abgebrochen = false;
+    long long schritt = 0;
+    long double bis_x = 0;
     long double x_links = 0;
     long double x_rechts = 0;
 };
 
 // How a scan is made: one step after the other, or in blocks on `threads` threads.
 struct Weg {
-    int threads = 0; // 0: Abtasten_Fortsetzen
+    int threads = 0; // 0: Abtastung::Fortsetzen
     int block = 16384;
 };
 
@@ -46,60 +49,74 @@ std::string Name(const Weg& weg) {
 // Fortschritt starts from a value no scan writes, so a scan that writes none shows it.
 constexpr int Fortschritt_Vorher = -7;
 
-class Parallel_Test : public Worker_Test {
+class Parallel_Test : public testing::Test {
 protected:
     const char* links_ = "";
     const char* rechts_ = "";
+    long double schritte_je_einheit_ = 100;
+    Formel links_formel_{};
+    Formel rechts_formel_{};
+    std::atomic<unsigned char> lauf_{1};
+    std::atomic<int> fortschritt_{Fortschritt_Vorher};
+    std::optional<Abtastung> abtastung_;
 
     void Gleichung_Setzen(const char* links, const char* rechts) {
         links_ = links;
         rechts_ = rechts;
     }
 
-    // Translates both sides afresh, so every scan starts from the same formula objects.
-    void Vorbereiten() {
-        Seiten_Setzen(links_, rechts_);
-        ober.Aufrufe.clear();
-        Fortschritt.store(Fortschritt_Vorher);
-        Kandidat_Anzahl = 0;
+    // Translates both sides afresh and begins the scan, so every scan starts from the same
+    // formula objects.
+    void Beginnen(long double unten, long double oben) {
+        links_formel_.Text_Setzen(links_);
+        links_formel_.Uebersetzen();
+        rechts_formel_.Text_Setzen(rechts_);
+        rechts_formel_.Uebersetzen();
+        fortschritt_.store(Fortschritt_Vorher);
+        abtastung_.emplace(links_formel_, rechts_formel_,
+                           Such_Bereich{unten, oben, schritte_je_einheit_},
+                           Such_Signale{lauf_, fortschritt_});
     }
 
-    int Fortsetzen(const Weg& weg, long long bis_schritt) {
-        worker.Abtast_Block = weg.block;
-        return weg.threads == 0 ? worker.Abtasten_Fortsetzen(bis_schritt)
-                                : worker.Abtasten_Parallel(bis_schritt, weg.threads);
+    void Fortsetzen(const Weg& weg, long long bis_schritt) {
+        if (weg.threads == 0)
+            abtastung_->Fortsetzen(bis_schritt);
+        else
+            abtastung_->Parallel(bis_schritt, weg.threads, weg.block);
     }
 
-    Abtast_Bild Bild(int anzahl) {
+    Abtast_Bild Bild() {
+        const Abtast_Ergebnis& e = abtastung_->Ergebnis();
         Abtast_Bild bild;
-        bild.anzahl = anzahl;
-        EXPECT_EQ(anzahl, Kandidat_Anzahl);
-        bild.links.assign(Kandidat_Links + 1, Kandidat_Links + 1 + Kandidat_Anzahl);
-        bild.rechts.assign(Kandidat_Rechts + 1, Kandidat_Rechts + 1 + Kandidat_Anzahl);
-        bild.fortschritt = Fortschritt.load();
-        for (const std::string& aufruf : ober.Aufrufe_Ohne_Lesen())
-            if (aufruf.rfind("Meldung:", 0) == 0) bild.meldungen.push_back(aufruf);
-        bild.x_links = LinkeSeite.X;
-        bild.x_rechts = RechteSeite.X;
+        bild.anzahl = static_cast<int>(e.Kandidaten.size());
+        for (const Kandidat& k : e.Kandidaten) {
+            bild.links.push_back(k.Links);
+            bild.rechts.push_back(k.Rechts);
+        }
+        bild.fortschritt = fortschritt_.load();
+        bild.liste_voll = e.Liste_Voll;
+        bild.abgebrochen = e.Abgebrochen;
+        bild.schritt = e.Schritt;
+        bild.bis_x = e.Bis_X;
+        bild.x_links = links_formel_.X;
+        bild.x_rechts = rechts_formel_.X;
         return bild;
     }
 
     Abtast_Bild Abtasten(const Weg& weg, long double unten, long double oben,
                          long long bis_schritt = LLONG_MAX) {
-        Vorbereiten();
-        Rechnen_Flag.store(1);
-        worker.Abtasten_Beginnen(unten, oben);
-        return Bild(Fortsetzen(weg, bis_schritt));
+        lauf_.store(1);
+        Beginnen(unten, oben);
+        Fortsetzen(weg, bis_schritt);
+        return Bild();
     }
 
-    // The scan as the jobs start it, with the threads chosen by Abtasten itself.
+    // The scan as the search starts it, with the way chosen by Bis_Zum_Ende itself.
     Abtast_Bild Abtasten_Ganz(int threads, int block, long double unten, long double oben) {
-        Vorbereiten();
-        Rechnen_Flag.store(1);
-        worker.Abtast_Block = block;
-        worker.Abtast_Threads = threads;
-        worker.Abtast_Parallel_Ab = 0;
-        return Bild(worker.Abtasten(unten, oben));
+        lauf_.store(1);
+        Beginnen(unten, oben);
+        abtastung_->Bis_Zum_Ende({threads, 0, block});
+        return Bild();
     }
 };
 
@@ -108,7 +125,10 @@ void Gleich_Erwarten(const Abtast_Bild& bild, const Abtast_Bild& erwartet) {
     EXPECT_EQ(bild.links, erwartet.links);
     EXPECT_EQ(bild.rechts, erwartet.rechts);
     EXPECT_EQ(bild.fortschritt, erwartet.fortschritt);
-    EXPECT_EQ(bild.meldungen, erwartet.meldungen);
+    EXPECT_EQ(bild.liste_voll, erwartet.liste_voll);
+    EXPECT_EQ(bild.abgebrochen, erwartet.abgebrochen);
+    EXPECT_EQ(bild.schritt, erwartet.schritt);
+    EXPECT_EQ(bild.bis_x, erwartet.bis_x);
     EXPECT_EQ(bild.x_links, erwartet.x_links);
     EXPECT_EQ(bild.x_rechts, erwartet.x_rechts);
 }
@@ -164,7 +184,7 @@ class Abtastfaelle : public Parallel_Test, public testing::WithParamInterface<Ab
 TEST_P(Abtastfaelle, GiveTheSequentialScanOnEveryBlockSize) {
     const Abtastfall& fall = GetParam();
     Gleichung_Setzen(fall.links, fall.rechts);
-    Schritte_je_Einheit.store(fall.schritte_je_einheit);
+    schritte_je_einheit_ = fall.schritte_je_einheit;
     const Abtast_Bild erwartet = Abtasten(Einzeln, fall.unten, fall.oben);
     for (const int threads : {1, 2, 7}) {
         for (const int block : {1, 2, 3, 64, 1000, 16384}) {
@@ -249,9 +269,8 @@ TEST_F(Block_Test, RecordsZerosAndSignChangesBetweenItsOwnGoodPoints) {
     ASSERT_TRUE(Auswerten(links, 40, 160));
     EXPECT_EQ(ergebnis.Erster_Guter, 40);
     EXPECT_EQ(ergebnis.Letzter_Guter, 160);
-    Seiten_Setzen(links, "0");
     long double d = 0;
-    ASSERT_TRUE(Differenz_Bilden(raster.X(160), d));
+    ASSERT_TRUE(Differenz_Bilden(links_formel, rechts_formel, raster.X(160), d));
     EXPECT_EQ(ergebnis.D_Letzter, d);
     const std::vector<std::pair<long long, long long>> erwartet{{50, 50}, {147, 153}};
     EXPECT_EQ(Ereignisse(), erwartet);
@@ -366,11 +385,11 @@ TEST_P(Erzeugte_Gleichungen, GiveTheSequentialScan) {
     const std::string rechts = erzeuger.Zahl(0, 2) == 0 ? erzeuger.Ausdruck(2) : "0";
     Gleichung_Setzen(links.c_str(), rechts.c_str());
     const long double schritte[] = {10, 100, 1000, 7};
-    Schritte_je_Einheit.store(schritte[erzeuger.Zahl(0, 3)]);
+    schritte_je_einheit_ = schritte[erzeuger.Zahl(0, 3)];
     const int unten = erzeuger.Zahl(-12, 3);
     const int oben = unten + erzeuger.Zahl(1, 12);
     SCOPED_TRACE(links + " = " + rechts + " from " + std::to_string(unten) + " to " +
-                 std::to_string(oben) + " at " + std::to_string(Schritte_je_Einheit.load()));
+                 std::to_string(oben) + " at " + std::to_string(schritte_je_einheit_));
 
     const Abtast_Bild erwartet = Abtasten(Einzeln, unten, oben);
     const int bloecke[] = {1, 5, 64, 1000, 16384};
@@ -402,8 +421,9 @@ TEST_F(Parallel_Test, ScanInPartsEndsAsInOneGo) {
             SCOPED_TRACE(Name(erster) + ", then " + Name(zweiter));
             const Abtast_Bild teil = Abtasten(erster, -1, 1, halt);
             EXPECT_EQ(teil.fortschritt, halt);
-            const int anzahl = Fortsetzen(zweiter, LLONG_MAX);
-            Gleich_Erwarten(Bild(anzahl), erwartet);
+            EXPECT_FALSE(abtastung_->Beendet());
+            Fortsetzen(zweiter, LLONG_MAX);
+            Gleich_Erwarten(Bild(), erwartet);
         }
     }
 }
@@ -412,44 +432,49 @@ TEST_F(Parallel_Test, ScanInPartsEndsAsInOneGo) {
 
 TEST_F(Parallel_Test, CancelBeforeTheFirstStepMakesNone) {
     Gleichung_Setzen("x", "-1");
-    Vorbereiten();
-    worker.Abtast_Block = 64;
-    worker.Abtasten_Beginnen(-1, 1);
-    Rechnen_Flag.store(0);
-    EXPECT_EQ(worker.Abtasten_Parallel(LLONG_MAX, 2), 1); // the start point's zero
-    EXPECT_EQ(Fortschritt.load(), Fortschritt_Vorher);
-    EXPECT_EQ(LinkeSeite.X, -1); // nothing evaluated after the start point
+    Beginnen(-1, 1);
+    lauf_.store(0);
+    abtastung_->Parallel(LLONG_MAX, 2, 64);
+    EXPECT_EQ(Bild().anzahl, 1); // the start point's zero
+    EXPECT_TRUE(Bild().abgebrochen);
+    EXPECT_EQ(Bild().schritt, 0);
+    EXPECT_EQ(Bild().bis_x, -1);
+    EXPECT_EQ(fortschritt_.load(), Fortschritt_Vorher);
+    EXPECT_EQ(links_formel_.X, -1); // nothing evaluated after the start point
 
     // The scan has ended: a raised flag does not take it up again.
-    Rechnen_Flag.store(1);
-    EXPECT_EQ(worker.Abtasten_Parallel(LLONG_MAX, 2), 1);
-    EXPECT_EQ(Fortschritt.load(), Fortschritt_Vorher);
+    lauf_.store(1);
+    abtastung_->Parallel(LLONG_MAX, 2, 64);
+    EXPECT_EQ(Bild().anzahl, 1);
+    EXPECT_EQ(fortschritt_.load(), Fortschritt_Vorher);
 }
 
 // A real cancel from another thread during a long scan: the candidates are exactly those of
 // the steps up to where it stopped, as the steps one by one give them.
 TEST_F(Parallel_Test, CancelFromAnotherThreadKeepsTheScannedPrefix) {
     Gleichung_Setzen("sin(x/30)", "0.5");
-    Schritte_je_Einheit.store(1000);
+    schritte_je_einheit_ = 1000;
     constexpr long long N = 20000000;
     constexpr long long Abbruch_Ab = N / 10;
-    Vorbereiten();
-    worker.Abtast_Block = 4096;
-    Rechnen_Flag.store(1);
-    worker.Abtasten_Beginnen(-10000, 10000);
-    int anzahl = -1;
-    std::thread scan([&] { anzahl = worker.Abtasten_Parallel(LLONG_MAX, 2); });
-    while (Fortschritt.load() < Abbruch_Ab)
+    lauf_.store(1);
+    Beginnen(-10000, 10000);
+    std::thread scan([&] { abtastung_->Parallel(LLONG_MAX, 2, 4096); });
+    while (fortschritt_.load() < Abbruch_Ab)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    Rechnen_Flag.store(0);
+    lauf_.store(0);
     scan.join();
-    const Abtast_Bild bild = Bild(anzahl);
+    Abtast_Bild bild = Bild();
     ASSERT_GE(bild.fortschritt, Abbruch_Ab);
     ASSERT_LT(bild.fortschritt, N) << "the scan ended before the cancel";
+    EXPECT_TRUE(bild.abgebrochen);
     EXPECT_GT(bild.anzahl, 10);
-    EXPECT_TRUE(bild.meldungen.empty());
+    EXPECT_FALSE(bild.liste_voll);
+    EXPECT_EQ(bild.schritt, bild.fortschritt);
+    EXPECT_EQ(bild.bis_x, static_cast<long double>(-10000000 + bild.schritt) / 1000);
 
+    // The steps one by one, stopped at the same step, end alike but for the cancel.
     const Abtast_Bild erwartet = Abtasten(Einzeln, -10000, 10000, bild.fortschritt);
+    bild.abgebrochen = false;
     Gleich_Erwarten(bild, erwartet);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "solve/suche.h"
 #include "worker/auftrag.h"
+#include "worker/ergebnisse.h"
 #include "worker/oberflaeche.h"
 #include "worker/rechnen_thread.h"
 

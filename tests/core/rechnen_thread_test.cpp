@@ -1,6 +1,6 @@
 #include "oberflaeche_attrappe.h"
-#include "solve/suche.h"
 #include "worker/auftrag.h"
+#include "worker/ergebnisse.h"
 #include "worker/rechnen_thread.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "oberflaeche_attrappe.h"
+#include "solve/abtastung.h"
 #include "solve/runden.h"
 #include "solve/suche.h"
 #include "worker/auftrag.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -214,28 +216,39 @@ TEST_F(Worker_Test, FullCandidateListStopsTheScanWithAMessage) {
 
 // ---- The scan on its own -----------------------------------------------------------------------
 
-TEST_F(Worker_Test, CancelKeepsTheCandidatesFoundBefore) {
-    Seiten_Setzen("x^2", "2");
-    Rechnen_Flag.store(1);
-    worker.Abtasten_Beginnen(-1000, 1000);
-    EXPECT_EQ(worker.Abtasten_Fortsetzen(100000), 1); // up to x = 0
-    EXPECT_EQ(Fortschritt.load(), 100000);
+TEST(Abtastung_Test, CancelKeepsTheCandidatesFoundBefore) {
+    Formel links{};
+    Formel rechts{};
+    links.Text_Setzen("x^2");
+    links.Uebersetzen();
+    rechts.Text_Setzen("2");
+    rechts.Uebersetzen();
+    std::atomic<unsigned char> lauf{1};
+    std::atomic<int> fortschritt{0};
+    Abtastung abtastung(links, rechts, {-1000, 1000, 100}, {lauf, fortschritt});
+    abtastung.Fortsetzen(100000); // up to x = 0
+    EXPECT_EQ(abtastung.Ergebnis().Kandidaten.size(), 1U);
+    EXPECT_EQ(fortschritt.load(), 100000);
 
-    Rechnen_Flag.store(0);
-    EXPECT_EQ(worker.Abtasten_Fortsetzen(LLONG_MAX), 1);
-    EXPECT_EQ(Fortschritt.load(), 100000); // no further step was made
+    lauf.store(0);
+    abtastung.Fortsetzen(LLONG_MAX);
+    const Abtast_Ergebnis& ergebnis = abtastung.Ergebnis();
+    EXPECT_EQ(ergebnis.Kandidaten.size(), 1U);
+    EXPECT_EQ(fortschritt.load(), 100000); // no further step was made
+    EXPECT_TRUE(ergebnis.Abgebrochen);
+    EXPECT_EQ(ergebnis.Bis_X, 0);
 
-    worker.Ergebnisse_Sammeln(Kandidat_Anzahl);
-    EXPECT_EQ(Ergebnisse(), std::vector<long double>{-1.4142135624L});
+    EXPECT_EQ(Loesungen_Sammeln(links, rechts, ergebnis.Kandidaten),
+              std::vector<long double>{-1.4142135624L});
 }
 
-TEST_F(Worker_Test, ScanUsesTheStepWidthItStartedWith) {
-    Seiten_Setzen("x", "0.5");
-    Rechnen_Flag.store(1);
-    worker.Abtasten_Beginnen(-1, 1);
+TEST_F(Worker_Test, JobScansAtTheStepWidthOfThePage) {
+    Gleichung("x", "0.5");
+    ober.Texte[Feld::Bereich] = "1";
     Schritte_je_Einheit.store(10);
-    EXPECT_EQ(worker.Abtasten_Fortsetzen(LLONG_MAX), 1);
-    EXPECT_EQ(Fortschritt.load(), 200);
+    Auftrag_Ausfuehren(Auftrag_Gleichung);
+    EXPECT_EQ(Fortschritt.load(), 20);
+    EXPECT_EQ(Ergebnisse(), std::vector<long double>{0.5L});
 }
 
 TEST_F(Worker_Test, FailedPointsAreBridged) {

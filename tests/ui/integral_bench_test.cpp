@@ -1,6 +1,6 @@
 // Cost of the integral dialog's report as it opens, with the redraw of the plot that comes
 // with it, once job 2 has found the solutions of x^3-x^2-6x = 0 on -2..3.
-#include "solve/suche.h"
+#include "worker/ergebnisse.h"
 #include "support/ui_fixture.h"
 #include "ui/formulare.h"
 #include "ui/start.h"

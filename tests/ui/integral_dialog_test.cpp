@@ -7,7 +7,7 @@
 
 #include "platform/ttimer.h"
 #include "solve/flaechenbericht.h"
-#include "solve/suche.h"
+#include "worker/ergebnisse.h"
 #include "solve/text/umwandlung.h"
 #include "ui/formulare.h"
 #include "ui/gleichung_seite.h"

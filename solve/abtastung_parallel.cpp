@@ -1,7 +1,5 @@
 #include "solve/abtast_block.h"
-#include "solve/suche.h"
-#include "worker/auftrag.h"
-#include "worker/rechnen_thread.h"
+#include "solve/abtastung.h"
 
 #include <algorithm>
 #include <chrono>
@@ -53,10 +51,10 @@ struct Verteilung {
     std::size_t Platz(long long b) const { return static_cast<std::size_t>(b) % Plaetze.size(); }
 };
 
-void Helfer(Verteilung& v) {
+void Helfer(Verteilung& v, const Formel& links_vorlage, const Formel& rechts_vorlage) {
     // Copies of their own: evaluating writes X, Fehler and the positions into the object.
-    Formel links = LinkeSeite;
-    Formel rechts = RechteSeite;
+    Formel links = links_vorlage;
+    Formel rechts = rechts_vorlage;
     const auto plaetze = static_cast<long long>(v.Plaetze.size());
     for (;;) {
         long long b;
@@ -87,11 +85,11 @@ void Helfer(Verteilung& v) {
 // The evaluating threads of one scan. Leaving the scan by any path stops and joins them.
 class Helfer_Gruppe {
 public:
-    Helfer_Gruppe(Verteilung& v, int anzahl) : v_(v) {
+    Helfer_Gruppe(Verteilung& v, int anzahl, const Formel& links, const Formel& rechts) : v_(v) {
         threads_.reserve(static_cast<std::size_t>(anzahl));
         for (int t = 0; t < anzahl; ++t) {
             try {
-                threads_.emplace_back(Helfer, std::ref(v));
+                threads_.emplace_back(Helfer, std::ref(v), std::cref(links), std::cref(rechts));
             } catch (const std::system_error&) {
                 break; // fewer threads, or none: the caller decides
             }
@@ -124,26 +122,28 @@ private:
 
 } // namespace
 
-int RechnenThread::Abtasten_Parallel(long long bis_schritt, int threads) {
-    if (Stand.Beendet) return Kandidat_Anzahl;
-    const long long schritt_anzahl = Stand.Schritt_Anzahl;
-    const long long erster = Stand.Schritt + 1;
+void Abtastung::Parallel(long long bis_schritt, int threads, int block_max) {
+    if (beendet_) return;
+    const long long schritt_anzahl = ergebnis_.Schritt_Anzahl;
+    const long long erster = ergebnis_.Schritt + 1;
     const long long letzter = std::min(bis_schritt, schritt_anzahl);
-    const long double k = Stand.K;
+    const long double k = k_;
     // Counting each block's grid from its own first step gives the bits of counting one by one
     // only while every k on the way is a whole number held exactly.
     if (letzter < erster || !(std::trunc(k) == k) ||
-        std::fabs(k) + static_cast<long double>(letzter - Stand.Schritt) > 0x1p63L)
-        return Abtasten_Fortsetzen(bis_schritt);
+        std::fabs(k) + static_cast<long double>(letzter - ergebnis_.Schritt) > 0x1p63L) {
+        Fortsetzen(bis_schritt);
+        return;
+    }
 
     threads = std::max(threads, 1);
     const long long schritte = letzter - erster + 1;
     const long long teile = threads * Bloecke_Je_Thread;
     const long long block = std::max<long long>(
-        1, std::min<long long>(Abtast_Block, std::max(Block_Min, (schritte + teile - 1) / teile)));
+        1, std::min<long long>(block_max, std::max(Block_Min, (schritte + teile - 1) / teile)));
 
     Verteilung v;
-    v.Raster = {k, Stand.Schritt, Stand.Schritte, Stand.Sprung_Grenze};
+    v.Raster = {k, ergebnis_.Schritt, schritte_, sprung_grenze_};
     v.Erster = erster;
     v.Letzter = letzter;
     v.Block = block;
@@ -152,23 +152,22 @@ int RechnenThread::Abtasten_Parallel(long long bis_schritt, int threads) {
     v.Plaetze.resize(static_cast<std::size_t>(helfer * Plaetze_Je_Thread));
     v.Fertig.assign(v.Plaetze.size(), 0);
 
-    Helfer_Gruppe gruppe(v, helfer);
-    if (gruppe.Leer()) return Abtasten_Fortsetzen(bis_schritt);
+    Helfer_Gruppe gruppe(v, helfer, links_, rechts_);
+    if (gruppe.Leer()) {
+        Fortsetzen(bis_schritt);
+        return;
+    }
 
     const Abtast_Raster& raster = v.Raster;
-    const long double sprung_grenze = Stand.Sprung_Grenze;
-    int n = Kandidat_Anzahl;
-    long double d_vorher = Stand.D_Vorher;
-    long double x_vorher = Stand.X_Vorher;
-    long long i = Stand.Schritt; // the last step merged
-    long long voll = 0;          // the step where a sign change found the list full
-    bool beendet = false;
+    long long i = ergebnis_.Schritt; // the last step merged
+    long long voll = 0;              // the step where a sign change found the list full
+    bool abgebrochen = false;
     std::exception_ptr ausnahme;
 
     // Returns true when the scan ends at this candidate.
     const auto melden = [&](long double links, long double rechts, bool wechsel,
                             long long schritt) {
-        if (Kandidat_Anfuegen(n, links, rechts) && wechsel) voll = schritt;
+        if (Kandidat_Anfuegen(links, rechts) && wechsel) voll = schritt;
         return voll != 0;
     };
 
@@ -176,13 +175,13 @@ int RechnenThread::Abtasten_Parallel(long long bis_schritt, int threads) {
         const std::size_t platz = v.Platz(b);
         {
             std::unique_lock sperre(v.Sperre);
-            while (v.Fertig[platz] == 0 && Rechnen_Flag.load(std::memory_order_relaxed) != 0)
+            while (v.Fertig[platz] == 0 && Laeuft())
                 v.Mischer_Signal.wait_for(sperre, Flag_Abstand);
         }
         // The flag test of the block's first step; its other steps are merged at the same
         // moment, so they would have read the same flag.
-        if (Rechnen_Flag.load(std::memory_order_relaxed) == 0) {
-            beendet = true;
+        if (!Laeuft()) {
+            abgebrochen = true;
             break;
         }
 
@@ -190,9 +189,9 @@ int RechnenThread::Abtasten_Parallel(long long bis_schritt, int threads) {
         // The block's first good point against the last good point before it, wherever that
         // was: this bridges failed runs across block borders.
         const long double d = e.D_Erster;
-        bool ende = e.Erster_Guter != 0 && d != 0 && std::fabs(d) < sprung_grenze &&
-                    d_vorher * d < 0 &&
-                    melden(x_vorher, raster.X(e.Erster_Guter), true, e.Erster_Guter);
+        bool ende = e.Erster_Guter != 0 && d != 0 && std::fabs(d) < sprung_grenze_ &&
+                    d_vorher_ * d < 0 &&
+                    melden(x_vorher_, raster.X(e.Erster_Guter), true, e.Erster_Guter);
         for (int j = 0; j < e.Anzahl && !ende; ++j) {
             const Abtast_Ereignis& a = e.Ereignisse[j];
             ende = melden(raster.X(a.Links), raster.X(a.Schritt), a.Links != a.Schritt, a.Schritt);
@@ -201,27 +200,24 @@ int RechnenThread::Abtasten_Parallel(long long bis_schritt, int threads) {
             ende = melden(raster.X(e.Danach.Links), raster.X(e.Danach.Schritt), true,
                           e.Danach.Schritt);
         if (ende) {
-            // D_Vorher and X_Vorher are never read again once the scan has ended.
+            // The last good point is never read again once the scan has ended.
             i = voll;
-            beendet = true;
             gruppe.Anhalten();
-            Ober.Meldung_Zeigen(Meldung_Liste_Voll);
-            Fortschritt.store(static_cast<int>(schritt_anzahl), std::memory_order_relaxed);
             break;
         }
         if (e.Letzter_Guter != 0) {
-            d_vorher = e.D_Letzter;
-            x_vorher = raster.X(e.Letzter_Guter);
+            d_vorher_ = e.D_Letzter;
+            x_vorher_ = raster.X(e.Letzter_Guter);
         }
         i = e.Bis;
         if (e.Ausnahme) {
             // The row that threw was begun: the steps made one by one would have counted its
             // first step.
-            Fortschritt.store(static_cast<int>(i + 1), std::memory_order_relaxed);
+            Fortschritt_Melden(i + 1);
             ausnahme = e.Ausnahme;
             break;
         }
-        Fortschritt.store(static_cast<int>(i), std::memory_order_relaxed);
+        Fortschritt_Melden(i);
         {
             std::lock_guard sperre(v.Sperre);
             v.Fertig[platz] = 0;
@@ -233,15 +229,19 @@ int RechnenThread::Abtasten_Parallel(long long bis_schritt, int threads) {
     if (ausnahme) std::rethrow_exception(ausnahme);
 
     // The sides as the last step made left them, as after the steps made one by one.
-    if (i > Stand.Schritt) {
+    if (i > ergebnis_.Schritt) {
         long double d;
-        Differenz_Bilden(raster.X(i), d);
+        Differenz_Bilden(links_, rechts_, raster.X(i), d);
+        ergebnis_.Bis_X = raster.X(i);
     }
-    Stand.K = raster.K(i);
-    Stand.D_Vorher = d_vorher;
-    Stand.X_Vorher = x_vorher;
-    Stand.Schritt = i;
-    Stand.Beendet = beendet || i >= schritt_anzahl;
-    Kandidat_Anzahl = n;
-    return n;
+    k_ = raster.K(i);
+    ergebnis_.Schritt = i;
+    if (voll != 0) {
+        Liste_Voll_Enden(i);
+    } else if (abgebrochen) {
+        ergebnis_.Abgebrochen = true;
+        Enden(i);
+    } else {
+        beendet_ = i >= schritt_anzahl;
+    }
 }

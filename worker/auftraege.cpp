@@ -1,6 +1,7 @@
 #include "solve/suche.h"
 #include "solve/text/umwandlung.h"
 #include "worker/auftrag.h"
+#include "worker/ergebnisse.h"
 #include "worker/rechnen_thread.h"
 
 #include <algorithm>
@@ -69,7 +70,7 @@ void RechnenThread::Gleichung_Loesen() {
     MinX = static_cast<int>(unten);
     MaxX = static_cast<int>(oben);
     Ober.Grenzen_Anzeigen(std::to_string(MinX), std::to_string(MaxX));
-    Ergebnisse_Sammeln(Abtasten(MinX, MaxX));
+    Suchen();
 }
 
 bool RechnenThread::Schnittpunkte_Suchen() {
@@ -104,6 +105,21 @@ bool RechnenThread::Schnittpunkte_Suchen() {
     MinX = static_cast<int>(unten);
     MaxX = static_cast<int>(oben);
     Ober.Fortschritt_Vorbereiten(static_cast<int>(Schritt_Anzahl(MinX, MaxX, schritte_je_einheit)));
-    Ergebnisse_Sammeln(Abtasten(MinX, MaxX));
+    Suchen();
     return true;
+}
+
+Such_Signale RechnenThread::Signale() const {
+    return {Rechnen_Flag, Fortschritt};
+}
+
+void RechnenThread::Suchen() {
+    const Such_Ergebnis ergebnis =
+        Wurzeln_Suchen(LinkeSeite, RechteSeite,
+                       {static_cast<long double>(MinX), static_cast<long double>(MaxX),
+                        Schritte_je_Einheit.load()},
+                       Signale(), Einteilung);
+    Kandidaten_Uebergeben(ergebnis.Abtastung.Kandidaten);
+    if (ergebnis.Abtastung.Liste_Voll) Ober.Meldung_Zeigen(Meldung_Liste_Voll);
+    XWerte_Uebergeben(ergebnis.Loesungen);
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/formel.h"
+#include "solve/suche.h"
+
+#include <vector>
+
+// The hand-over between the worker and the windows, and the worker's own formulas. Lists are
+// 1-based; index 0 holds nothing. The worker writes them from the search's result before it
+// enables a window's timer; the windows read them in that timer's handler.
+
+// The solutions of the last job, in candidate order.
+extern long double XWerte[XWerte_Max + 1];
+extern int XWerte_Anzahl;
+// Job 2's solutions, copied before its timers are enabled: the dialog's report reads these,
+// so a search started before the report runs does not change them.
+extern long double Integral_XWerte[XWerte_Max + 1];
+extern int Integral_XWerte_Anzahl;
+// Copies XWerte into Integral_XWerte. Called on the GUI thread when job 2 hands over to the
+// dialog (Oberflaeche::AusgabeIntegral_Aktivieren), so the copy never overlaps a report.
+void Integral_XWerte_Uebernehmen();
+
+// The candidate intervals of the last scan; equal ends mark an exact zero on a grid point.
+extern double Kandidat_Links[XWerte_Max + 1];
+extern double Kandidat_Rechts[XWerte_Max + 1];
+extern int Kandidat_Anzahl;
+
+// Write a search's candidates and solutions into these lists.
+void Kandidaten_Uebergeben(const std::vector<Kandidat>& kandidaten);
+void XWerte_Uebergeben(const std::vector<long double>& loesungen);
+
+// The search interval of the running job.
+extern int MinX;
+extern int MaxX;
+
+// The two sides of the equation; used by the worker alone.
+extern Formel LinkeSeite;
+extern Formel RechteSeite;
+
+constexpr const char* Meldung_Liste_Voll = "Es können nicht alle Erbenisse Ausgegeben werden!";
+constexpr const char* Meldung_Unbekanntes_Wort = "Unbekanntes Wort in der Gleichung!";
+constexpr const char* Meldung_Bereich_Zu_Gross = "Der Suchbereich ist zu groß.";
