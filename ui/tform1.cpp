@@ -42,7 +42,7 @@ TForm1::TForm1() : QWidget(nullptr) {
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
-    oberflaeche_ = new Oberflaeche_Qt;
+    oberflaeche_ = new Oberflaeche_Qt(*Gleichungen_X, *Ausgabe_XWerte);
     rechnen_ = new RechnenThread(*oberflaeche_);
     rechnen_->Starten();
     Gleichungen_XYZ->Tabelle_Einrichten();
@@ -50,6 +50,10 @@ void TForm1::FormCreate() {
 
 void TForm1::FormShow() {
     Plotter->FormShow();
+}
+
+void TForm1::Dialog_Anschliessen(const Integral_Anschluss& dialog) {
+    oberflaeche_->Dialog_Anschliessen(dialog);
 }
 
 void TForm1::showEvent(QShowEvent* ereignis) {
