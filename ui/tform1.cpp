@@ -23,14 +23,14 @@ TForm1::TForm1() : QWidget(nullptr) {
     TabbedNotebook1 = new QTabWidget(this);
     TabbedNotebook1->setGeometry(0, 8, 1145, 695);
     TabbedNotebook1->tabBar()->setFont(Schrift::Pixel(Schrift::Sans, 16, true));
-    Gleichungen_X = new Gleichung_Seite(TabbedNotebook1);
+    Ausgabe_XWerte = new TTimer(this);
+    Gleichungen_X = new Gleichung_Seite(TabbedNotebook1, *Ausgabe_XWerte);
     Plotter = new Plotter_Seite(TabbedNotebook1);
     Gleichungen_XYZ = new System_Seite(TabbedNotebook1);
     TabbedNotebook1->addTab(Gleichungen_X, "Gleichungen_X");
     TabbedNotebook1->addTab(Plotter, "Plotter");
     TabbedNotebook1->addTab(Gleichungen_XYZ, "Gleichungen_XYZ");
 
-    Ausgabe_XWerte = new TTimer(this);
     Ausgabe_XWerte->OnTimer = [this] { Gleichungen_X->Ausgabe_XWerteTimer(); };
 
     Gleichungen_X->Anfangswerte_Setzen();
