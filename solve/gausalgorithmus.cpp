@@ -7,8 +7,6 @@
 #include <string>
 #include <utility>
 
-Gausalgorithmus Gleichungssystem;
-
 bool Gausalgorithmus::Loesen(const Gauss_Matrix& koeffizienten, const Gauss_Vektor& werte, int n) {
     if (n < Gauss_Min_Anzahl || n > Gauss_Max_Anzahl)
         throw std::invalid_argument("Ungültige Anzahl der Gleichungen: " + std::to_string(n) +

@@ -42,5 +42,3 @@ private:
     void Rueckwaerts();
     void Gleichungen_Tauschen(int a, int b) noexcept;
 };
-
-extern Gausalgorithmus Gleichungssystem;

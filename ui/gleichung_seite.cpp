@@ -6,9 +6,7 @@
 #include "solve/text/umwandlung.h"
 #include "ui/bedienelemente.h"
 #include "ui/beispiele.h"
-#include "ui/formulare.h"
 #include "ui/schriften.h"
-#include "ui/tform1.h"
 #include "worker/auftrag.h"
 #include "worker/ergebnisse.h"
 
@@ -102,7 +100,8 @@ void Tastatur_Verbinden(Gleichung_Seite* seite) {
 
 } // namespace
 
-Gleichung_Seite::Gleichung_Seite(QWidget* parent) : QWidget(parent) {
+Gleichung_Seite::Gleichung_Seite(QWidget* parent, TTimer& ausgabe_xwerte)
+    : QWidget(parent), Ausgabe_XWerte(ausgabe_xwerte) {
     Anordnen();
     Verbinden_Alle();
 }
@@ -250,7 +249,7 @@ void Gleichung_Seite::Abbrechen_ButtonClick() {
     if (Abbrechen_Anfordern()) {
         // The worker never saw the request: nothing runs, so nothing will enable the timer.
         Nur_Zuruecksetzen = true;
-        Form1->Ausgabe_XWerte->Enabled(true);
+        Ausgabe_XWerte.Enabled(true);
     }
     Fortschritt = 0;
     ProgressBar1->setValue(0);
@@ -258,7 +257,7 @@ void Gleichung_Seite::Abbrechen_ButtonClick() {
 
 void Gleichung_Seite::Ausgabe_XWerteTimer() {
     ProgressBar1->setValue(Fortschritt);
-    Form1->Ausgabe_XWerte->Enabled(false);
+    Ausgabe_XWerte.Enabled(false);
     IstGleich_Button->setEnabled(true);
     Beispiel_Button->setEnabled(true);
     if (!Nur_Zuruecksetzen) Ergebnisse_Ausgeben();

@@ -9,13 +9,16 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class TTimer;
 
 // The page "Gleichungen_X": an equation in x, its search range and step, the search on the
 // worker, and the list of solutions.
 class Gleichung_Seite : public QWidget {
     Q_OBJECT
 public:
-    explicit Gleichung_Seite(QWidget* parent);
+    // ausgabe_xwerte is the main window's result timer: the page's cancel enables it, its
+    // handler disables it.
+    Gleichung_Seite(QWidget* parent, TTimer& ausgabe_xwerte);
 
     // Construction steps of the page: bounds, labels, step, in this order.
     void Anfangswerte_Setzen();
@@ -61,6 +64,7 @@ private:
     void Verbinden_Alle();
     void Grenzen_Beschriften();
 
+    TTimer& Ausgabe_XWerte;
     int Beispiel_Nr = 0;
     // Set when a cancel took back a request that the worker had not started: the result
     // timer then only restores the idle look.

@@ -4,10 +4,7 @@
 #include "platform/meldung.h"
 #include "platform/ttimer.h"
 #include "ui/bedienelemente.h"
-#include "ui/formulare.h"
 #include "ui/gleichung_seite.h"
-#include "ui/tform1.h"
-#include "ui/tform2.h"
 #include "worker/ergebnisse.h"
 
 #include <QLabel>
@@ -15,58 +12,60 @@
 #include <QListWidget>
 #include <QProgressBar>
 
-namespace {
+Oberflaeche_Qt::Oberflaeche_Qt(Gleichung_Seite& seite, TTimer& ausgabe_xwerte)
+    : seite_(seite), ausgabe_xwerte_(ausgabe_xwerte) {}
 
-Gleichung_Seite& Seite() {
-    return *Form1->Gleichungen_X;
+void Oberflaeche_Qt::Dialog_Anschliessen(const Integral_Anschluss& dialog) {
+    dialog_ = dialog;
 }
 
-QLineEdit* Edit(Oberflaeche::Feld feld) {
+const QLineEdit* Oberflaeche_Qt::Edit(Feld feld) const {
     switch (feld) {
-    case Oberflaeche::Feld::GleichLinks:
-        return Seite().GleichLinks_LineEdit;
-    case Oberflaeche::Feld::GleichRechts:
-        return Seite().GleichRechts_LineEdit;
-    case Oberflaeche::Feld::Um:
-        return Seite().Um_Edit;
-    case Oberflaeche::Feld::Bereich:
-        return Seite().Bereich_Edit;
-    case Oberflaeche::Feld::Xu:
-        return Form2->Xu_Edit;
-    case Oberflaeche::Feld::Xo:
-        return Form2->Xo_Edit;
+    case Feld::GleichLinks:
+        return seite_.GleichLinks_LineEdit;
+    case Feld::GleichRechts:
+        return seite_.GleichRechts_LineEdit;
+    case Feld::Um:
+        return seite_.Um_Edit;
+    case Feld::Bereich:
+        return seite_.Bereich_Edit;
+    case Feld::Xu:
+        return dialog_.Xu_Edit;
+    case Feld::Xo:
+        return dialog_.Xo_Edit;
     }
     return nullptr;
 }
 
-} // namespace
-
 std::string Oberflaeche_Qt::Text_Lesen(Feld feld) {
     std::string text;
-    Im_GUI_Thread([&] { text = Text_Von(Edit(feld)); });
+    Im_GUI_Thread([&] {
+        const QLineEdit* edit = Edit(feld);
+        if (edit != nullptr) text = Text_Von(edit);
+    });
     return text;
 }
 
 void Oberflaeche_Qt::Ergebnis_Anhaengen(const std::string& zeile) {
-    Im_GUI_Thread([&] { Seite().Ergebnisse_ListBox->addItem(QString::fromStdString(zeile)); });
+    Im_GUI_Thread([&] { seite_.Ergebnisse_ListBox->addItem(QString::fromStdString(zeile)); });
 }
 
 void Oberflaeche_Qt::Ergebnisse_Neu_Zeichnen() {
-    Im_GUI_Thread([] { Seite().Ergebnisse_ListBox->viewport()->repaint(); });
+    Im_GUI_Thread([this] { seite_.Ergebnisse_ListBox->viewport()->repaint(); });
 }
 
 void Oberflaeche_Qt::Grenzen_Anzeigen(const std::string& min_x, const std::string& max_x) {
     Im_GUI_Thread([&] {
-        Seite().MinX_Label->setText(QString::fromStdString(min_x));
-        Seite().MaxX_Label->setText(QString::fromStdString(max_x));
+        seite_.MinX_Label->setText(QString::fromStdString(min_x));
+        seite_.MaxX_Label->setText(QString::fromStdString(max_x));
     });
 }
 
 void Oberflaeche_Qt::Fortschritt_Vorbereiten(int maximum) {
-    Im_GUI_Thread([maximum] {
-        Seite().ProgressBar1->setMinimum(0);
-        Seite().ProgressBar1->setMaximum(maximum);
-        Seite().ProgressBar1->setValue(0);
+    Im_GUI_Thread([this, maximum] {
+        seite_.ProgressBar1->setMinimum(0);
+        seite_.ProgressBar1->setMaximum(maximum);
+        seite_.ProgressBar1->setValue(0);
     });
 }
 
@@ -76,12 +75,12 @@ void Oberflaeche_Qt::Meldung_Zeigen(const std::string& text) {
 }
 
 void Oberflaeche_Qt::Ausgabe_XWerte_Aktivieren() {
-    Im_GUI_Thread([] { Form1->Ausgabe_XWerte->Enabled(true); });
+    Im_GUI_Thread([this] { ausgabe_xwerte_.Enabled(true); });
 }
 
 void Oberflaeche_Qt::AusgabeIntegral_Aktivieren() {
-    Im_GUI_Thread([] {
+    Im_GUI_Thread([this] {
         Integral_XWerte_Uebernehmen();
-        Form2->AusgabeIntegral->Enabled(true);
+        if (dialog_.AusgabeIntegral != nullptr) dialog_.AusgabeIntegral->Enabled(true);
     });
 }

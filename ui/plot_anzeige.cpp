@@ -3,7 +3,6 @@
 #include "solve/text/umwandlung.h"
 #include "ui/formulare.h"
 #include "ui/plot_bild.h"
-#include "ui/plot_globale.h"
 #include "ui/plotter_seite.h"
 #include "ui/schriften.h"
 #include "ui/tform2.h"

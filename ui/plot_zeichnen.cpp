@@ -3,7 +3,6 @@
 #include "ui/plot_abtastung.h"
 #include "ui/plot_bild.h"
 #include "ui/plot_farben.h"
-#include "ui/plot_globale.h"
 #include "ui/plotter_seite.h"
 #include "ui/schriften.h"
 

@@ -4,7 +4,6 @@
 #include "ui/bedienelemente.h"
 #include "ui/plot_bild.h"
 #include "ui/plot_farben.h"
-#include "ui/plot_globale.h"
 #include "ui/schriften.h"
 
 #include <QCheckBox>

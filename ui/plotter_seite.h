@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/formel.h"
+#include "platform/leinwand.h"
 #include "ui/plot_achsen.h"
+#include "ui/rechteck.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -85,6 +88,15 @@ public:
     QCheckBox* Formel_CheckBox[Formel_Anzahl + 1]{};
     QLineEdit* Formel_Edit[Formel_Anzahl + 1]{};
 
+    // Pixels per plot unit: 100, 50 or 30.
+    long double Massstab = 0;
+    // The whole surface, (0, 0, width, height) once the window is built.
+    Rechteck Plot_Rechteck;
+    // The finished plot without the cursor cross; a mouse move restores the surface from it.
+    // Only the page changes it or the surface: a move restores just what the page knows to
+    // differ between the two.
+    Leinwand Hintergrund_Bitmap;
+
 private:
     // Where the surface may differ from Hintergrund_Bitmap: nowhere, only under the cursor
     // cross, or anywhere (a draw under way or stopped by a fault, a direct drawing call). A
@@ -108,6 +120,11 @@ private:
     // Repaints the pixel column x and the pixel row y.
     void Kreuz_Auffrischen(QPoint ort);
 
+    // Reused for each curve in turn.
+    Formel Plot_Formel{};
+    // Line mode: whether the previous sample was defined, so the pen may go on from it. Kept
+    // from curve to curve and from draw to draw.
+    unsigned char Linie_Aktiv = 1;
     Abweichung abweichung_ = Abweichung::Unbekannt;
     QPoint kreuz_; // the cursor cross while abweichung_ is Kreuz
     Achsen_Muster achsen_muster_;

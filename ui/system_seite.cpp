@@ -19,10 +19,6 @@
 
 #include <cstdint>
 
-int Anzahl_Unbekannte = 0;
-Gauss_Matrix Koeffizienten{};
-Gauss_Vektor Werte{};
-
 namespace {
 
 constexpr int Trennlinie_Laenge = 95;

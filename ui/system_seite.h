@@ -16,12 +16,6 @@ class QRadioButton;
 class QTableView;
 class System_Tabelle;
 
-// The system typed into the table, in the solver's layout (indexes from 1; Koeffizienten
-// [unknown][equation], Werte [equation]). GUI thread only.
-extern int Anzahl_Unbekannte;
-extern Gauss_Matrix Koeffizienten;
-extern Gauss_Vektor Werte;
-
 // The page "Gleichungen_XYZ": a system of 2 to 10 linear equations typed into a table, its
 // solution in a list, and random example systems.
 class System_Seite : public QWidget {
@@ -65,6 +59,9 @@ public:
     QGroupBox* Anzahl_RadioButton;
     QRadioButton* Anzahl_RadioButton_Items[Anzahl_Items];
 
+    // The number of unknowns n, 2..10: the selected item of Anzahl_RadioButton plus 2.
+    int Anzahl_Unbekannte = 0;
+
 private:
     void Anordnen();
     void Ereignisse_Verbinden();
@@ -72,4 +69,9 @@ private:
     void Zeile_Anfuegen(const QString& zeile);
 
     Zufallsgenerator Zufall;
+    // The system read from the table, in the solver's layout (indexes from 1; Koeffizienten
+    // [unknown][equation], Werte [equation]).
+    Gauss_Matrix Koeffizienten{};
+    Gauss_Vektor Werte{};
+    Gausalgorithmus Gleichungssystem;
 };

@@ -23,14 +23,14 @@ TForm1::TForm1() : QWidget(nullptr) {
     TabbedNotebook1 = new QTabWidget(this);
     TabbedNotebook1->setGeometry(0, 8, 1145, 695);
     TabbedNotebook1->tabBar()->setFont(Schrift::Pixel(Schrift::Sans, 16, true));
-    Gleichungen_X = new Gleichung_Seite(TabbedNotebook1);
+    Ausgabe_XWerte = new TTimer(this);
+    Gleichungen_X = new Gleichung_Seite(TabbedNotebook1, *Ausgabe_XWerte);
     Plotter = new Plotter_Seite(TabbedNotebook1);
     Gleichungen_XYZ = new System_Seite(TabbedNotebook1);
     TabbedNotebook1->addTab(Gleichungen_X, "Gleichungen_X");
     TabbedNotebook1->addTab(Plotter, "Plotter");
     TabbedNotebook1->addTab(Gleichungen_XYZ, "Gleichungen_XYZ");
 
-    Ausgabe_XWerte = new TTimer(this);
     Ausgabe_XWerte->OnTimer = [this] { Gleichungen_X->Ausgabe_XWerteTimer(); };
 
     Gleichungen_X->Anfangswerte_Setzen();
@@ -42,7 +42,7 @@ TForm1::TForm1() : QWidget(nullptr) {
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
-    oberflaeche_ = new Oberflaeche_Qt;
+    oberflaeche_ = new Oberflaeche_Qt(*Gleichungen_X, *Ausgabe_XWerte);
     rechnen_ = new RechnenThread(*oberflaeche_);
     rechnen_->Starten();
     Gleichungen_XYZ->Tabelle_Einrichten();
@@ -50,6 +50,10 @@ void TForm1::FormCreate() {
 
 void TForm1::FormShow() {
     Plotter->FormShow();
+}
+
+void TForm1::Dialog_Anschliessen(const Integral_Anschluss& dialog) {
+    oberflaeche_->Dialog_Anschliessen(dialog);
 }
 
 void TForm1::showEvent(QShowEvent* ereignis) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class Gleichung_Seite;
+struct Integral_Anschluss;
 class Oberflaeche_Qt;
 class Plotter_Seite;
 class QTabWidget;
@@ -21,6 +22,9 @@ public:
     void FormCreate();
     // The first showing: draws the default plot.
     void FormShow();
+    // Hands the integral dialog's part to the worker, which started before the dialog was
+    // created.
+    void Dialog_Anschliessen(const Integral_Anschluss& dialog);
 
     QTabWidget* TabbedNotebook1;
     Gleichung_Seite* Gleichungen_X;

@@ -21,8 +21,6 @@
 #include <iterator>
 #include <utility>
 
-int Anzahl_Gleichungen = 1;
-
 namespace {
 
 // An edit's key-press and double-click handlers. The key handler sees each typed character

@@ -12,10 +12,6 @@ class QPushButton;
 class QRadioButton;
 class TTimer;
 
-// 1: the area between f and the x axis; 2: the area between f and g. Written only by the
-// radio group of the integral dialog.
-extern int Anzahl_Gleichungen;
-
 // The integral dialog "Integral-. u. Differntialrechnung": hands the equation f = 0 (or
 // f = g) to the worker's job 2, draws the graphs, and reports the areas between the found
 // points, their sums and the slope of f at Xp. Not modal; closing it only hides it.
@@ -62,6 +58,10 @@ public:
     QListWidget* Ausgabe_ListBox;
     QPushButton* Integral_BerechenButton;
     TTimer* AusgabeIntegral;
+
+    // 1: the area between f and the x axis; 2: the area between f and g. Written only by
+    // NrGleichungRadioGroupClick.
+    int Anzahl_Gleichungen = 1;
 
     void setVisible(bool visible) override;
 

@@ -72,14 +72,15 @@ class Gauss_Tabelle : public testing::TestWithParam<Fall> {};
 TEST_P(Gauss_Tabelle, SolvesOrReportsNoSolution) {
     const Fall& fall = GetParam();
     const System s = Aufstellen(fall.zeilen);
-    ASSERT_EQ(Gleichungssystem.Loesen(s.koeffizienten, s.werte, s.n), fall.keine_loesung);
+    Gausalgorithmus gleichungssystem;
+    ASSERT_EQ(gleichungssystem.Loesen(s.koeffizienten, s.werte, s.n), fall.keine_loesung);
     if (fall.keine_loesung) return;
     for (int i = 1; i <= s.n; ++i)
-        EXPECT_NEAR(Gleichungssystem.Ergebnis(i), fall.loesung[i - 1], fall.toleranz) << "x" << i;
-    EXPECT_EQ(Reihenfolge_Der_Kopie(Gleichungssystem, s), fall.reihenfolge);
+        EXPECT_NEAR(gleichungssystem.Ergebnis(i), fall.loesung[i - 1], fall.toleranz) << "x" << i;
+    EXPECT_EQ(Reihenfolge_Der_Kopie(gleichungssystem, s), fall.reihenfolge);
     for (int i = 1; i <= s.n; ++i)
         for (int k = 1; k <= s.n; ++k)
-            EXPECT_NEAR(Gleichungssystem.Matrix[k][i], k == i ? 1.0L : 0.0L, fall.toleranz);
+            EXPECT_NEAR(gleichungssystem.Matrix[k][i], k == i ? 1.0L : 0.0L, fall.toleranz);
 }
 
 constexpr long double Rundung = 4 * LDBL_EPSILON;
@@ -163,8 +164,9 @@ TEST(Gausalgorithmus, RotierenMovesTheFirstEquationToTheEnd) {
 TEST(Gausalgorithmus, OverflowReachesTheCallerAsGleitkommaFehler) {
     // 1E3000 / 1E-3000 exceeds the extended range when equation 1 is normalised.
     const System s = Aufstellen({{1E-3000L, 1E3000L, 1}, {1, 1, 2}});
+    Gausalgorithmus gleichungssystem;
     try {
-        Gleichungssystem.Loesen(s.koeffizienten, s.werte, s.n);
+        gleichungssystem.Loesen(s.koeffizienten, s.werte, s.n);
         FAIL() << "no fault";
     } catch (const Gleitkomma_Fehler& fehler) {
         EXPECT_EQ(fehler.art(), Gleitkomma_Fehler::Art::Ueberlauf);

@@ -161,7 +161,7 @@ private slots:
         QVERIFY(!d->isModal());
         QCOMPARE(d->size(), QSize(545, 419));
         QCOMPARE(d->minimumSize(), d->maximumSize());
-        QCOMPARE(Anzahl_Gleichungen, 1);
+        QCOMPARE(d->Anzahl_Gleichungen, 1);
 
         QCOMPARE(d->GroupBox1->title(),
                  QString::fromUtf8(
@@ -246,13 +246,13 @@ private slots:
 
     void modus_umschalten() {
         Modus_Waehlen(2);
-        QCOMPARE(Anzahl_Gleichungen, 2);
+        QCOMPARE(Dialog()->Anzahl_Gleichungen, 2);
         QVERIFY(Dialog()->G2_Edit->isVisible());
         QVERIFY(Dialog()->G2_Label->isEnabled());
         QCOMPARE(Dialog()->GroupBox1->title(),
                  QString::fromUtf8("Ermittelt die Fläche zwischen den Graphen f(x) und g(x)."));
         Modus_Waehlen(1);
-        QCOMPARE(Anzahl_Gleichungen, 1);
+        QCOMPARE(Dialog()->Anzahl_Gleichungen, 1);
         QVERIFY(Dialog()->G2_Edit->isHidden());
         QVERIFY(!Dialog()->G2_Label->isEnabled());
         QCOMPARE(
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(Dialog()->G1_Edit->text(), QString("sin(x)"));
         QCOMPARE(Dialog()->G2_Edit->text(), QString("cos(x)"));
         // The mode stays as it was.
-        QCOMPARE(Anzahl_Gleichungen, 1);
+        QCOMPARE(Dialog()->Anzahl_Gleichungen, 1);
         QVERIFY(Dialog()->G2_Edit->isHidden());
     }
 

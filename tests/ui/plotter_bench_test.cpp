@@ -4,7 +4,6 @@
 #include "support/ui_fixture.h"
 #include "ui/formulare.h"
 #include "ui/plot_bild.h"
-#include "ui/plot_globale.h"
 #include "ui/plotter_seite.h"
 #include "ui/start.h"
 #include "ui/tform1.h"
@@ -75,7 +74,7 @@ private slots:
     // Zeichnen_ButtonClick with the six default formulas at scale 30; then with the repaint
     // of the visible part that it asks for.
     void zeichnen() {
-        QVERIFY(Massstab == 30);
+        QVERIFY(Seite()->Massstab == 30);
         QBENCHMARK {
             Seite()->Zeichnen_ButtonClick();
         }
@@ -107,7 +106,7 @@ private slots:
         std::string texte[Plotter_Seite::Formel_Anzahl + 1];
         for (int i = 1; i <= Plotter_Seite::Formel_Anzahl; ++i)
             texte[i] = Seite()->Formel_Edit[i]->text().toStdString();
-        const long double schritt = 1 / Massstab;
+        const long double schritt = 1 / Seite()->Massstab;
         QBENCHMARK {
             for (int i = 1; i <= Plotter_Seite::Formel_Anzahl; ++i) {
                 Mess_Formel.Text_Setzen(texte[i].c_str());

@@ -1,7 +1,6 @@
 #include "support/ui_fixture.h"
 #include "ui/formulare.h"
 #include "ui/plot_bild.h"
-#include "ui/plot_globale.h"
 #include "ui/plotter_seite.h"
 #include "ui/start.h"
 #include "ui/tform1.h"
@@ -38,6 +37,9 @@ Plotter_Seite* Seite() {
 }
 const Leinwand& Flaeche() {
     return Seite()->Plot_Image->Flaeche;
+}
+const Leinwand& Hintergrund() {
+    return Seite()->Hintergrund_Bitmap;
 }
 QRgb Pixel(int x, int y) {
     return Flaeche().Pixel(x, y) & 0xffffff;
@@ -102,7 +104,7 @@ void Maus_Verlassen() {
 // kreuz if there is one.
 QImage Volle_Kopie(std::optional<QPoint> kreuz) {
     Leinwand bild(Groesse, Groesse);
-    bild.Kopieren(Hintergrund_Bitmap);
+    bild.Kopieren(Hintergrund());
     if (kreuz) {
         bild.Stift_Farbe = QColor(Grau);
         bild.MoveTo(kreuz->x(), 1);
@@ -212,14 +214,14 @@ private slots:
         QCOMPARE(seite->Plot_Image->size(), QSize(Groesse, Groesse));
         QCOMPARE(seite->Plot_Image->cursor().shape(), Qt::CrossCursor);
         QVERIFY(seite->Plot_Image->hasMouseTracking());
-        QVERIFY(Massstab == 30);
-        QCOMPARE(Plot_Rechteck.Rechts, Groesse);
-        QCOMPARE(Plot_Rechteck.Unten, Groesse);
+        QVERIFY(Seite()->Massstab == 30);
+        QCOMPARE(Seite()->Plot_Rechteck.Rechts, Groesse);
+        QCOMPARE(Seite()->Plot_Rechteck.Unten, Groesse);
 
         // The first showing drew y1 = x^3-x^2-6x: its zero at x = 3 (column 1115) and the axes.
         QCOMPARE(Pixel(Ursprung + 90, Ursprung), Gelb);
         QCOMPARE(Pixel(Ursprung + 500, Ursprung), Grau);
-        QCOMPARE(Hintergrund_Bitmap.Bild(), Flaeche().Bild());
+        QCOMPARE(Hintergrund().Bild(), Flaeche().Bild());
     }
 
     void cleanup() {
@@ -393,20 +395,20 @@ private slots:
         Seite()->Groesse_TrackBar->setValue(stellung == 3 ? 1 : 3);
         Seite()->Groesse_TrackBar->setValue(stellung);
         QCOMPARE(Seite()->Vergroesser_StaticText->text(), text);
-        QVERIFY(Massstab == massstab);
+        QVERIFY(Seite()->Massstab == massstab);
         // The redraw: ticks every `massstab` pixels and the curve at the new scale.
         QCOMPARE(Pixel(Ursprung + 2 * massstab, Ursprung + 9), Grau);
         QCOMPARE(Pixel(Ursprung + 2 * massstab + 1, Ursprung + 9), Schwarz);
         QVERIFY(std::abs(Unterste_Zeile(Ursprung + 2 * massstab, Gelb) -
                          (Ursprung - 2 * massstab)) <= 1);
-        QCOMPARE(Hintergrund_Bitmap.Bild(), Flaeche().Bild());
+        QCOMPARE(Hintergrund().Bild(), Flaeche().Bild());
     }
 
     void loeschen() {
         Nur_y1_Zeichnen("x");
         QTest::mouseClick(Seite()->Clr_Button, Qt::LeftButton);
         QVERIFY(Nur_Schwarz(Flaeche()));
-        QVERIFY(Nur_Schwarz(Hintergrund_Bitmap));
+        QVERIFY(Nur_Schwarz(Hintergrund()));
     }
 
     void nur_achsen() {
@@ -460,7 +462,7 @@ private slots:
         QFETCH(QString, y_text);
         Seite()->Groesse_TrackBar->setValue(stellung);
         Nur_y1_Zeichnen("x");
-        const QImage plot = Hintergrund_Bitmap.Bild();
+        const QImage plot = Hintergrund().Bild();
         Maus_Bewegen(x, y);
         QCOMPARE(Seite()->StaticText1->text(), x_text);
         QCOMPARE(Seite()->StaticText2->text(), y_text);
@@ -471,7 +473,7 @@ private slots:
         QCOMPARE(Pixel(Groesse - 1, y), Grau);
         QCOMPARE(Pixel(x, 0), plot.pixel(x, 0) & 0xffffff);
         QCOMPARE(Pixel(0, y), plot.pixel(0, y) & 0xffffff);
-        QCOMPARE(Hintergrund_Bitmap.Bild(), plot);
+        QCOMPARE(Hintergrund().Bild(), plot);
         // The next move removes the previous cross.
         Maus_Bewegen(x + 7, y + 7);
         QCOMPARE(Pixel(x, 500), plot.pixel(x, 500) & 0xffffff);
@@ -479,7 +481,7 @@ private slots:
         Maus_Verlassen();
         QCOMPARE(Seite()->StaticText1->text(), QString());
         QCOMPARE(Seite()->StaticText2->text(), QString());
-        QCOMPARE(Flaeche().Bild(), Hintergrund_Bitmap.Bild());
+        QCOMPARE(Flaeche().Bild(), Hintergrund().Bild());
         QCOMPARE(Flaeche().Bild(), plot);
     }
 
@@ -492,12 +494,12 @@ private slots:
         QCOMPARE(falle.Anzahl(), 1);
         QCOMPARE(falle.Letzte().text, QString("Gleitkommaüberlauf"));
         QCOMPARE(falle.Letzte().titel, QString("Verantis"));
-        QVERIFY(Nur_Schwarz(Hintergrund_Bitmap));
+        QVERIFY(Nur_Schwarz(Hintergrund()));
         QCOMPARE(Pixel(Ursprung + 500, Ursprung), Grau);
 
         Nur_y1_Zeichnen("x");
         QCOMPARE(Unterste_Zeile(Ursprung + 100, Gelb), Ursprung - 100);
-        QCOMPARE(Hintergrund_Bitmap.Bild(), Flaeche().Bild());
+        QCOMPARE(Hintergrund().Bild(), Flaeche().Bild());
     }
 
     // A draw sets the axes from what an earlier draw at the same scale left; the result is
@@ -514,9 +516,9 @@ private slots:
         Zeichnen();
         Zeichnen();
         const QImage gezeichnet = Flaeche().Bild();
-        QVERIFY(Hintergrund_Bitmap.Bild() == gezeichnet);
+        QVERIFY(Hintergrund().Bild() == gezeichnet);
         Seite()->Clr_ButtonClick();
-        Seite()->Achsen_Zeichnen(static_cast<int>(Massstab));
+        Seite()->Achsen_Zeichnen(static_cast<int>(Seite()->Massstab));
         QVERIFY(Flaeche().Bild() == gezeichnet);
     }
 
@@ -542,7 +544,7 @@ private slots:
         Formel_Eingeben(3, "5*sin(x)");
         Zeichnen();
         for (const QString& schritt : schritte.split(' ')) {
-            const QImage hintergrund = Hintergrund_Bitmap.Bild();
+            const QImage hintergrund = Hintergrund().Bild();
             const QChar art = schritt.at(0);
             std::optional<QPoint> kreuz;
             if (art == 'B') {
@@ -559,7 +561,7 @@ private slots:
                 Seite()->Groesse_TrackBar->setValue(schritt.mid(1).toInt());
             }
             if (art == 'B' || art == 'V')
-                QVERIFY2(Hintergrund_Bitmap.Bild() == hintergrund, qPrintable(schritt));
+                QVERIFY2(Hintergrund().Bild() == hintergrund, qPrintable(schritt));
             QVERIFY2(Flaeche().Bild() == Volle_Kopie(kreuz), qPrintable(schritt));
         }
     }
@@ -576,7 +578,7 @@ private slots:
         Zeichnen();
         QCOMPARE(falle.Anzahl(), 1);
         QCOMPARE(falle.Letzte().text, QString("Gleitkommaüberlauf"));
-        QVERIFY(Nur_Schwarz(Hintergrund_Bitmap));
+        QVERIFY(Nur_Schwarz(Hintergrund()));
         // The surface shows what was drawn before the fault, without the cross.
         QCOMPARE(Unterste_Zeile(Ursprung + 100, Gelb), Ursprung - 100);
         QCOMPARE(Pixel(1000, 500), Schwarz);

@@ -123,7 +123,7 @@ private slots:
     // Runs first: the state the window's construction and creation event leave.
     void startzustand() {
         System_Seite* seite = Seite();
-        QCOMPARE(Anzahl_Unbekannte, 5);
+        QCOMPARE(seite->Anzahl_Unbekannte, 5);
         QVERIFY(seite->Anzahl_RadioButton_Items[3]->isChecked());
         QCOMPARE(seite->Anzahl_RadioButton_Items[3]->text(), QString("5"));
         QCOMPARE(seite->Anzahl_RadioButton->title(), QString("Anzahl"));
@@ -260,11 +260,11 @@ private slots:
         Zelle_Tippen(1, 4, "14");
         Zelle_Tippen(3, 5, "35");
         Anzahl_Waehlen(3);
-        QCOMPARE(Anzahl_Unbekannte, 3);
+        QCOMPARE(Seite()->Anzahl_Unbekannte, 3);
         QCOMPARE(Seite()->Tabelle_XYZ->model()->columnCount(), 5);
         QCOMPARE(Seite()->Tabelle_XYZ->model()->rowCount(), 4);
         Anzahl_Waehlen(5);
-        QCOMPARE(Anzahl_Unbekannte, 5);
+        QCOMPARE(Seite()->Anzahl_Unbekannte, 5);
         QAbstractItemModel* modell = Seite()->Tabelle_XYZ->model();
         QCOMPARE(modell->columnCount(), 7);
         QCOMPARE(modell->rowCount(), 6);
@@ -276,7 +276,7 @@ private slots:
 
     void anzahl_zehn_zeigt_die_ganze_tabelle() {
         Anzahl_Waehlen(10);
-        QCOMPARE(Anzahl_Unbekannte, 10);
+        QCOMPARE(Seite()->Anzahl_Unbekannte, 10);
         QCOMPARE(Seite()->Tabelle_XYZ->model()->columnCount(), 12);
         QCOMPARE(Seite()->Tabelle_XYZ->model()->rowCount(), 11);
         Zelle_Tippen(11, 10, "1011");
