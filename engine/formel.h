@@ -11,6 +11,9 @@
 // its evaluation. A plain record: global instances start zero-filled and are reused.
 
 constexpr unsigned char Code_Ende = 0;
+constexpr unsigned char Code_E = 'e';
+constexpr unsigned char Code_X = 'x';
+constexpr unsigned char Code_Y = 'y';
 constexpr unsigned char Code_Pi = 153;
 constexpr unsigned char Code_Zahl = 154;
 constexpr unsigned char Code_Unbekannt = 155;

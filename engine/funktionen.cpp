@@ -2,6 +2,7 @@
 #include "engine/formel.h"
 #include "engine/gleitkomma_fehler.h"
 #include "engine/konstanten.h"
+#include "engine/woerter.h"
 
 #include <cerrno>
 #include <cmath>

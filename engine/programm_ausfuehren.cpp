@@ -1,5 +1,5 @@
 #include "engine/formel.h"
-#include "engine/funktionen.h"
+#include "engine/woerter.h"
 #include "engine/gleitkomma_fehler.h"
 #include "engine/konstanten.h"
 

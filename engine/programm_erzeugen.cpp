@@ -2,7 +2,7 @@
 // Formel::Teil_Auswerten step by step without computing anything: the walk depends on the
 // tokens alone, so which operation happens next is known here, only the values are not.
 #include "engine/formel.h"
-#include "engine/funktionen.h"
+#include "engine/woerter.h"
 #include "engine/tokenklassen.h"
 
 namespace {
