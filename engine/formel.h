@@ -94,9 +94,6 @@ struct Formel {
     static long double Potenz_Ganz(long double a, int n) noexcept;
 
 private:
-    long double Funktion(unsigned char code);
-    long double Klammer_Auswerten();
-    void Stufe_Oeffnen(int art);
     void Ablehnen() noexcept;
     // Resets the evaluation state; false (Fehler = 1) when the formula holds unknown words.
     bool Auswertung_Beginnen() noexcept;

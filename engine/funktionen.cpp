@@ -2,7 +2,6 @@
 #include "engine/formel.h"
 #include "engine/gleitkomma_fehler.h"
 #include "engine/konstanten.h"
-#include "engine/woerter.h"
 
 #include <cerrno>
 #include <cmath>
@@ -45,8 +44,3 @@ long double Geschuetzt_Fehlt() noexcept {
 }
 
 } // namespace Funktion_Teile
-
-long double Formel::Funktion(unsigned char code) {
-    const long double v = Teil_Auswerten(0, true);
-    return Funktion_Berechnen(code, v, Fehler);
-}

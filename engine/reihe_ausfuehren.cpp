@@ -2,9 +2,9 @@
 // the arithmetic of Programm_Ausfuehren per point. Where a point's evaluation would throw, set
 // errno or mark a pole, the point is marked instead and the others go on.
 #include "engine/formel.h"
-#include "engine/woerter.h"
 #include "engine/gleitkomma_fehler.h"
 #include "engine/konstanten.h"
+#include "engine/woerter.h"
 
 #include <cerrno>
 #include <cstring>
