@@ -80,11 +80,12 @@ struct Formel {
     // Runs the recorded program. Same results, marks and faults as the walk.
     long double Auswerten();
     // Runs the program for anzahl (at most Reihe_Laenge) values of x at once, one instruction
-    // over all of them: the scan's way of spreading the cost of each instruction. Marks
-    // gescheitert[i] where Auswerten at x[i] would throw a fault, set errno or mark a pole
-    // (Fehler 255); elsewhere wert[i] has the bits of Auswerten. Points already marked stay
-    // marked, get no library function or power computed, and their values mean nothing.
-    // A formula with unknown words gives 0 everywhere, like Auswerten.
+    // over all of them: the scan's way of spreading the cost of each instruction. Sets
+    // gescheitert[i] to the Fehlschlag (engine/fehlschlag.h) that Auswerten_Bei gives at x[i],
+    // 0 (Fehlschlag::Keiner) where there is none, and then wert[i] has the bits of Auswerten.
+    // Points already marked (not 0) keep their mark, get no library function or power
+    // computed, and their values mean nothing. A formula with unknown words gives 0 and
+    // Fehlschlag::Unbekanntes_Wort everywhere.
     void Reihe_Auswerten(const long double* x, int anzahl, long double* wert,
                          unsigned char* gescheitert, Reihen_Speicher& speicher);
     // The walk of the token code itself: the reference the program is checked against.
