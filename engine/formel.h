@@ -83,7 +83,7 @@ struct Formel {
     // over all of them: the scan's way of spreading the cost of each instruction. Sets
     // gescheitert[i] to the Fehlschlag (engine/fehlschlag.h) that Auswerten_Bei gives at x[i],
     // 0 (Fehlschlag::Keiner) where there is none, and then wert[i] has the bits of Auswerten.
-    // Points already marked (not 0) keep their mark, get no library function or power
+    // Points already marked with a Fehlschlag keep it, get no library function or power
     // computed, and their values mean nothing. A formula with unknown words gives 0 and
     // Fehlschlag::Unbekanntes_Wort everywhere.
     void Reihe_Auswerten(const long double* x, int anzahl, long double* wert,

@@ -9,15 +9,18 @@
 #include "engine/woerter.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
-// What happened to a point during the row, one bit each; 0: nothing yet.
-constexpr unsigned char Schon_Gescheitert = 1; // marked by the caller before the row
-constexpr unsigned char Pol = 2;               // a division by zero or a cotangent pole
-constexpr unsigned char Fehlernummer = 4;      // errno was set
-constexpr unsigned char Gleitkomma = 8;        // a fault Auswerten would throw
+// What happened to a point during the row, one bit each, kept in gescheitert above the
+// Fehlschlag of a mark that was already there, until the end of the row names it.
+constexpr unsigned char Schon_Gescheitert = 0x0F; // a Fehlschlag marked before the row
+constexpr unsigned char Pol = 0x10;               // a division by zero or a cotangent pole
+constexpr unsigned char Fehlernummer = 0x20;      // errno was set
+constexpr unsigned char Gleitkomma = 0x40;        // a fault Auswerten would throw
+static_assert(static_cast<unsigned char>(Fehlschlag::Nicht_Endlich) <= Schon_Gescheitert);
 
 // errno is 0 between the points (Reihe_Auswerten clears it first), and the library only ever
 // sets it: a mark after a call is that call's. Taken back at once for the next point.
@@ -163,9 +166,8 @@ void Formel::Reihe_Auswerten(const long double* x, int anzahl, long double* wert
                 gescheitert[i] = static_cast<unsigned char>(Fehlschlag_Von(Fehler, 0, 0));
         return;
     }
-    unsigned char marken[Reihe_Laenge];
-    for (int i = 0; i < n; ++i)
-        marken[i] = gescheitert[i] != 0 ? Schon_Gescheitert : 0;
+    // The row's marks go into gescheitert itself, in bits above a Fehlschlag already there.
+    unsigned char* const marken = gescheitert;
     long double* const r = speicher.Register(Programm_Register);
     int& fehlernummer = errno;
     fehlernummer = 0;
@@ -242,9 +244,24 @@ void Formel::Reihe_Auswerten(const long double* x, int anzahl, long double* wert
         }
     }
     Kopieren(wert, zeile(0), n);
-    for (int i = 0; i < n; ++i)
-        if ((marken[i] & Schon_Gescheitert) == 0)
-            gescheitert[i] = static_cast<unsigned char>(Grund(marken[i], wert[i]));
+    for (int i = 0; i < n; ++i) {
+        const unsigned char marke = gescheitert[i];
+        if (marke == 0) [[likely]] {
+            // Unmarked, so only the value can still fail. Its exponent field is all ones
+            // exactly for the infinities and NaNs: read as an integer, it spares the common
+            // finite value the floating-point test.
+            std::uint16_t exponent;
+            std::memcpy(&exponent, reinterpret_cast<const unsigned char*>(&wert[i]) + 8,
+                        sizeof exponent);
+            if ((exponent & 0x7fffU) != 0x7fffU) [[likely]]
+                continue;
+            gescheitert[i] = static_cast<unsigned char>(Fehlschlag_Von(0, 0, wert[i]));
+        } else if ((marke & Schon_Gescheitert) != 0) {
+            gescheitert[i] = marke & Schon_Gescheitert; // a mark from before the row stays
+        } else {
+            gescheitert[i] = static_cast<unsigned char>(Grund(marke, wert[i]));
+        }
+    }
     Code_Pos = Programm_Code_Pos;
     Stapel_Tiefe = Programm_Stapel_Tiefe;
 }
