@@ -18,6 +18,8 @@ struct Ergebnis {
     int fehler = 0;
     int fehlernummer = 0;
     int fault = -1; // -1 none, else the fault's kind
+    int code_pos = 0;
+    int stapel_tiefe = 0;
 };
 
 template <class Auswertung> Ergebnis Messen(Formel& f, long double x, Auswertung auswertung) {
@@ -32,6 +34,8 @@ template <class Auswertung> Ergebnis Messen(Formel& f, long double x, Auswertung
     }
     e.fehler = f.Fehler;
     e.fehlernummer = errno;
+    e.code_pos = f.Code_Pos;
+    e.stapel_tiefe = f.Stapel_Tiefe;
     return e;
 }
 
@@ -104,6 +108,11 @@ void Programm_Vergleichen(const std::string& text) {
         EXPECT_EQ(programm.fehler, walk.fehler);
         EXPECT_EQ(programm.fehlernummer, walk.fehlernummer);
         EXPECT_EQ(programm.fault, walk.fault);
+        // The program leaves the walk's position and depth; a fault leaves the walk midway.
+        if (walk.fault < 0) {
+            EXPECT_EQ(programm.code_pos, walk.code_pos);
+            EXPECT_EQ(programm.stapel_tiefe, walk.stapel_tiefe);
+        }
         if (::testing::Test::HasFailure()) return;
         einzeln[i] = Auswerten_Bei(f, x);
     }
