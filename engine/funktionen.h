@@ -19,7 +19,9 @@ long double Geschuetzt_Fehlt() noexcept;
 // sin or sqrt without a call of its own in between.
 namespace Funktionen {
 
-using namespace Funktion_Teile;
+using Funktion_Teile::Geschuetzt_Fehlt;
+using Funktion_Teile::Im_Bogenmass;
+using Funktion_Teile::In_Grad;
 
 inline long double Sinus(long double v, int&) {
     return std::sin(v);

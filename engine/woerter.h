@@ -60,7 +60,8 @@ constexpr unsigned char Wort_Code(std::string_view text) noexcept {
     return Code_Unbekannt;
 }
 
-namespace Woerter_Pruefung {
+// What the evaluation reads is derived from the list at compile time.
+namespace Aus_Woertern {
 
 // Every word and every code once, and no word's code taken by an operator, a number, the
 // end or an unknown word: the code alone says which word it was.
@@ -84,21 +85,11 @@ consteval std::array<bool, 256> Funktionscodes() {
     return ist;
 }
 
-} // namespace Woerter_Pruefung
-
-inline constexpr std::array<bool, 256> Funktionscode_Tafel = Woerter_Pruefung::Funktionscodes();
-
-constexpr bool Ist_Funktionscode(unsigned char code) noexcept {
-    return Funktionscode_Tafel[code];
-}
-
-namespace Woerter_Pruefung {
-
 inline long double Keine_Funktion(long double, int&) {
     return 0;
 }
 
-consteval std::array<Rechenvorschrift, 256> Nach_Code() {
+consteval std::array<Rechenvorschrift, 256> Rechenvorschriften() {
     std::array<Rechenvorschrift, 256> tafel{};
     tafel.fill(Keine_Funktion);
     for (const Wort& wort : Woerter)
@@ -106,12 +97,18 @@ consteval std::array<Rechenvorschrift, 256> Nach_Code() {
     return tafel;
 }
 
-} // namespace Woerter_Pruefung
+} // namespace Aus_Woertern
+
+inline constexpr std::array<bool, 256> Funktionscode_Tafel = Aus_Woertern::Funktionscodes();
+
+constexpr bool Ist_Funktionscode(unsigned char code) noexcept {
+    return Funktionscode_Tafel[code];
+}
 
 // The list's functions by code: one indirect call, no slower than the jump table of a switch
 // with a call of the library behind each case.
 inline constexpr std::array<Rechenvorschrift, 256> Rechenvorschrift_Tafel =
-    Woerter_Pruefung::Nach_Code();
+    Aus_Woertern::Rechenvorschriften();
 
 // The value of the built-in function with token code `code` for the argument v; 0 for a code
 // that is no function. A cotangent where the sine is exactly 0 is marked in fehler like a
