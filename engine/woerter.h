@@ -15,18 +15,26 @@
 // The value of a function for its argument v; fehler is Formel::Fehler.
 using Rechenvorschrift = long double (*)(long double v, int& fehler);
 
+enum class Wortart : unsigned char { Variable, Konstante, Ohne_Bedeutung, Funktion };
+
 struct Wort {
     std::string_view text;
     unsigned char code;
-    Rechenvorschrift rechnen; // nullptr: the word takes no argument
+    Wortart art;
+    Rechenvorschrift rechnen; // for a function only
+
+    constexpr Wort(std::string_view t, unsigned char c, Wortart a) noexcept
+        : text(t), code(c), art(a), rechnen(nullptr) {}
+    constexpr Wort(std::string_view t, unsigned char c, Rechenvorschrift r) noexcept
+        : text(t), code(c), art(Wortart::Funktion), rechnen(r) {}
 };
 
 // Words are matched whole, so the order does not matter.
 inline constexpr Wort Woerter[] = {
-    {"x", Code_X, nullptr},
-    {"y", Code_Y, nullptr}, // accepted, but its token is consumed without effect
-    {"e", Code_E, nullptr},
-    {"pi", Code_Pi, nullptr},
+    {"x", Code_X, Wortart::Variable},
+    {"y", Code_Y, Wortart::Ohne_Bedeutung}, // accepted; its token is consumed without effect
+    {"e", Code_E, Wortart::Konstante},
+    {"pi", Code_Pi, Wortart::Konstante},
     {"sin", 128, Funktionen::Sinus},
     {"cos", 129, Funktionen::Kosinus},
     {"tan", 130, Funktionen::Tangens},
@@ -81,7 +89,7 @@ static_assert(Eindeutig());
 consteval std::array<bool, 256> Funktionscodes() {
     std::array<bool, 256> ist{};
     for (const Wort& wort : Woerter)
-        ist[wort.code] = wort.rechnen != nullptr;
+        ist[wort.code] = wort.art == Wortart::Funktion;
     return ist;
 }
 
@@ -93,7 +101,7 @@ consteval std::array<Rechenvorschrift, 256> Rechenvorschriften() {
     std::array<Rechenvorschrift, 256> tafel{};
     tafel.fill(Keine_Funktion);
     for (const Wort& wort : Woerter)
-        if (wort.rechnen != nullptr) tafel[wort.code] = wort.rechnen;
+        if (wort.art == Wortart::Funktion) tafel[wort.code] = wort.rechnen;
     return tafel;
 }
 

@@ -27,7 +27,7 @@ TEST(Woerter, EachWordTranslatesToItsCode) {
 // the list says the word computes.
 TEST(Woerter, EachFunctionWordComputesItsListedFunction) {
     for (const Wort& wort : Woerter) {
-        if (wort.rechnen == nullptr) continue;
+        if (wort.art != Wortart::Funktion) continue;
         const std::string text = std::string(wort.text) + "(x)";
         for (const long double x : {0.25L, 0.75L, 2.5L}) {
             int fehler = 0;
