@@ -11,6 +11,9 @@
 // its evaluation. A plain record: global instances start zero-filled and are reused.
 
 constexpr unsigned char Code_Ende = 0;
+constexpr unsigned char Code_E = 'e';
+constexpr unsigned char Code_X = 'x';
+constexpr unsigned char Code_Y = 'y';
 constexpr unsigned char Code_Pi = 153;
 constexpr unsigned char Code_Zahl = 154;
 constexpr unsigned char Code_Unbekannt = 155;
@@ -77,11 +80,12 @@ struct Formel {
     // Runs the recorded program. Same results, marks and faults as the walk.
     long double Auswerten();
     // Runs the program for anzahl (at most Reihe_Laenge) values of x at once, one instruction
-    // over all of them: the scan's way of spreading the cost of each instruction. Marks
-    // gescheitert[i] where Auswerten at x[i] would throw a fault, set errno or mark a pole
-    // (Fehler 255); elsewhere wert[i] has the bits of Auswerten. Points already marked stay
-    // marked, get no library function or power computed, and their values mean nothing.
-    // A formula with unknown words gives 0 everywhere, like Auswerten.
+    // over all of them: the scan's way of spreading the cost of each instruction. Sets
+    // gescheitert[i] to the Fehlschlag (engine/fehlschlag.h) that Auswerten_Bei gives at x[i],
+    // 0 (Fehlschlag::Keiner) where there is none, and then wert[i] has the bits of Auswerten.
+    // Points already marked with a Fehlschlag keep it, get no library function or power
+    // computed, and their values mean nothing. A formula with unknown words gives 0 and
+    // Fehlschlag::Unbekanntes_Wort everywhere.
     void Reihe_Auswerten(const long double* x, int anzahl, long double* wert,
                          unsigned char* gescheitert, Reihen_Speicher& speicher);
     // The walk of the token code itself: the reference the program is checked against.
@@ -91,9 +95,6 @@ struct Formel {
     static long double Potenz_Ganz(long double a, int n) noexcept;
 
 private:
-    long double Funktion(unsigned char code);
-    long double Klammer_Auswerten();
-    void Stufe_Oeffnen(int art);
     void Ablehnen() noexcept;
     // Resets the evaluation state; false (Fehler = 1) when the formula holds unknown words.
     bool Auswertung_Beginnen() noexcept;

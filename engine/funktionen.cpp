@@ -44,8 +44,3 @@ long double Geschuetzt_Fehlt() noexcept {
 }
 
 } // namespace Funktion_Teile
-
-long double Formel::Funktion(unsigned char code) {
-    const long double v = Teil_Auswerten(0, true);
-    return Funktion_Berechnen(code, v, Fehler);
-}

@@ -2,10 +2,6 @@
 
 #include <cmath>
 
-constexpr bool Ist_Funktionscode(unsigned char code) noexcept {
-    return code >= 128 && code <= 152 && code != 147;
-}
-
 // The rarer pieces of the functions, out of line (engine/funktionen.cpp).
 namespace Funktion_Teile {
 long double Im_Bogenmass(long double grad);
@@ -17,61 +13,89 @@ long double Kotangens(long double v, int& fehler);
 long double Geschuetzt_Fehlt() noexcept;
 } // namespace Funktion_Teile
 
-// The value of the built-in function with token code `code` for the argument v. A cotangent
-// where the sine is exactly 0 is marked in fehler like a division by zero. Inline, so that an
-// evaluation reaches sin or sqrt without a call of its own in between.
-inline long double Funktion_Berechnen(unsigned char code, long double v, int& fehler) {
-    using namespace Funktion_Teile;
-    switch (code) {
-    case 128:
-        return std::sin(v);
-    case 129:
-        return std::cos(v);
-    case 130:
-        return std::tan(v);
-    case 131:
-        return Kotangens(v, fehler);
-    case 132:
-        return std::asin(v);
-    case 133:
-        return std::acos(v);
-    case 134:
-        return std::atan(v);
-    case 135:
-        return Arkuskotangens(v);
-    case 136:
-        return std::sin(Im_Bogenmass(v));
-    case 137:
-        return std::cos(Im_Bogenmass(v));
-    case 138:
-        return std::tan(Im_Bogenmass(v));
-    case 139:
-        return Kotangens(Im_Bogenmass(v), fehler);
-    case 140:
-        return In_Grad(std::asin(v));
-    case 141:
-        return In_Grad(std::acos(v));
-    case 142:
-        return In_Grad(std::atan(v));
-    case 143:
-        return In_Grad(Arkuskotangens(v));
-    case 144:
-        return std::sinh(v);
-    case 145:
-        return std::cosh(v);
-    case 146:
-        return std::tanh(v);
-    case 148:
-        return v >= 0 ? std::sqrt(v) : Geschuetzt_Fehlt();
-    case 149:
-        return v > 0 && v < 1e15L ? std::log10(v) : Geschuetzt_Fehlt();
-    case 150:
-        return v > 0 && v < 1e15L ? std::log(v) : Geschuetzt_Fehlt();
-    case 151:
-        return std::pow(10.0L, v);
-    case 152:
-        return std::exp(v);
-    default:
-        return 0;
-    }
+// What each function word computes from its argument v, in the shape the word table
+// (engine/woerter.h) lists them: a cotangent where the sine is exactly 0 is marked in fehler
+// like a division by zero, the others leave it alone. Inline, so that an evaluation reaches
+// sin or sqrt without a call of its own in between.
+namespace Funktionen {
+
+using Funktion_Teile::Geschuetzt_Fehlt;
+using Funktion_Teile::Im_Bogenmass;
+using Funktion_Teile::In_Grad;
+
+inline long double Sinus(long double v, int&) {
+    return std::sin(v);
 }
+inline long double Kosinus(long double v, int&) {
+    return std::cos(v);
+}
+inline long double Tangens(long double v, int&) {
+    return std::tan(v);
+}
+inline long double Kotangens(long double v, int& fehler) {
+    return Funktion_Teile::Kotangens(v, fehler);
+}
+inline long double Arkussinus(long double v, int&) {
+    return std::asin(v);
+}
+inline long double Arkuskosinus(long double v, int&) {
+    return std::acos(v);
+}
+inline long double Arkustangens(long double v, int&) {
+    return std::atan(v);
+}
+inline long double Arkuskotangens(long double v, int&) {
+    return Funktion_Teile::Arkuskotangens(v);
+}
+inline long double Sinus_Grad(long double v, int&) {
+    return std::sin(Im_Bogenmass(v));
+}
+inline long double Kosinus_Grad(long double v, int&) {
+    return std::cos(Im_Bogenmass(v));
+}
+inline long double Tangens_Grad(long double v, int&) {
+    return std::tan(Im_Bogenmass(v));
+}
+inline long double Kotangens_Grad(long double v, int& fehler) {
+    return Funktion_Teile::Kotangens(Im_Bogenmass(v), fehler);
+}
+inline long double Arkussinus_Grad(long double v, int&) {
+    return In_Grad(std::asin(v));
+}
+inline long double Arkuskosinus_Grad(long double v, int&) {
+    return In_Grad(std::acos(v));
+}
+inline long double Arkustangens_Grad(long double v, int&) {
+    return In_Grad(std::atan(v));
+}
+inline long double Arkuskotangens_Grad(long double v, int&) {
+    return In_Grad(Funktion_Teile::Arkuskotangens(v));
+}
+inline long double Sinus_Hyperbolicus(long double v, int&) {
+    return std::sinh(v);
+}
+inline long double Kosinus_Hyperbolicus(long double v, int&) {
+    return std::cosh(v);
+}
+inline long double Tangens_Hyperbolicus(long double v, int&) {
+    return std::tanh(v);
+}
+inline long double Wurzel(long double v, int&) {
+    return v >= 0 ? std::sqrt(v) : Geschuetzt_Fehlt();
+}
+// The logarithms refuse 10^15 and above like 0 and below.
+inline long double Zehnerlogarithmus(long double v, int&) {
+    return v > 0 && v < 1e15L ? std::log10(v) : Geschuetzt_Fehlt();
+}
+inline long double Logarithmus(long double v, int&) {
+    return v > 0 && v < 1e15L ? std::log(v) : Geschuetzt_Fehlt();
+}
+// Ten to the power v, without the guards of Formel::Potenz.
+inline long double Zehnerpotenz(long double v, int&) {
+    return std::pow(10.0L, v);
+}
+inline long double Exponentialfunktion(long double v, int&) {
+    return std::exp(v);
+}
+
+} // namespace Funktionen

@@ -1,7 +1,8 @@
 #include "engine/formel.h"
-#include "engine/funktionen.h"
 #include "engine/gleitkomma_fehler.h"
 #include "engine/konstanten.h"
+#include "engine/rechenschritte.h"
+#include "engine/woerter.h"
 
 long double Formel::Auswerten() {
     return Auswertung_Beginnen() ? Programm_Ausfuehren() : 0;
@@ -9,24 +10,7 @@ long double Formel::Auswerten() {
 
 namespace {
 
-// The guarded quotient of "/" and ":".
-inline long double Teilen(long double a, long double b, int& fehler) {
-    if (b == 0) {
-        fehler = Fehler_Division_Durch_Null;
-        return 0;
-    }
-    return Gleitkomma_Pruefen(a / b, a, b);
-}
-
-inline long double Addieren(long double a, long double b) {
-    return Gleitkomma_Pruefen(a + b, a, b);
-}
-inline long double Subtrahieren(long double a, long double b) {
-    return Gleitkomma_Pruefen(a - b, a, b);
-}
-inline long double Multiplizieren(long double a, long double b) {
-    return Gleitkomma_Pruefen(a * b, a, b);
-}
+using namespace Rechenschritte;
 
 // Whether the instruction works on the register's value rather than replacing it.
 constexpr bool Liest_Ziel(Befehl befehl) {

@@ -1,23 +1,44 @@
 // The recorded program run over a row of x values: each instruction once for all of them, with
 // the arithmetic of Programm_Ausfuehren per point. Where a point's evaluation would throw, set
-// errno or mark a pole, the point is marked instead and the others go on.
+// errno or mark a pole, the point is marked instead and the others go on; at the end each
+// point's marks become its Fehlschlag, named as Auswerten_Bei names it.
+#include "engine/fehlschlag.h"
 #include "engine/formel.h"
-#include "engine/funktionen.h"
 #include "engine/gleitkomma_fehler.h"
 #include "engine/konstanten.h"
+#include "engine/woerter.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
+// What happened to a point during the row, one bit each, kept in gescheitert above the
+// Fehlschlag of a mark that was already there, until the end of the row names it.
+constexpr unsigned char Schon_Gescheitert = 0x0F; // a Fehlschlag marked before the row
+constexpr unsigned char Pol = 0x10;               // a division by zero or a cotangent pole
+constexpr unsigned char Fehlernummer = 0x20;      // errno was set
+constexpr unsigned char Gleitkomma = 0x40;        // a fault Auswerten would throw
+static_assert(static_cast<unsigned char>(Fehlschlag::Nicht_Endlich) <= Schon_Gescheitert);
+
 // errno is 0 between the points (Reihe_Auswerten clears it first), and the library only ever
 // sets it: a mark after a call is that call's. Taken back at once for the next point.
-inline void Fehlernummer_Nehmen(int& fehlernummer, unsigned char& gescheitert) {
+inline void Fehlernummer_Nehmen(int& fehlernummer, unsigned char& marke) {
     if (fehlernummer != 0) [[unlikely]] {
-        gescheitert = 1;
+        marke |= Fehlernummer;
         fehlernummer = 0;
     }
+}
+
+// The point's failure as Auswerten_Bei names it: a fault first, since the single evaluation
+// stops there, the rest through Fehlschlag_Von. Where the row skipped a function or power of
+// a point that had already failed, later steps saw a meaningless value, so the reason may
+// then differ from the single evaluation's; whether the point failed never does.
+Fehlschlag Grund(unsigned char marke, long double wert) noexcept {
+    if ((marke & Gleitkomma) != 0) return Fehlschlag::Gleitkomma;
+    return Fehlschlag_Von((marke & Pol) != 0 ? Fehler_Division_Durch_Null : 0,
+                          (marke & Fehlernummer) != 0 ? 1 : 0, wert);
 }
 
 enum class Rechenart { Plus, Minus, Mal, Durch, Hoch };
@@ -47,29 +68,29 @@ Rechenart Art_Von(Befehl befehl) {
 
 // One checked operation of + - * on every point; op gives the raw result.
 template <class Operand, class Op>
-void Pruefend(long double* z, const Operand& b, int n, unsigned char* gescheitert, Op op) {
+void Pruefend(long double* z, const Operand& b, int n, unsigned char* marken, Op op) {
     for (int i = 0; i < n; ++i) {
         const long double links = z[i];
         const long double rechts = b(i);
         const long double r = op(links, rechts);
         z[i] = r;
-        if (Gleitkomma_Fehlerhaft(r, links, rechts)) gescheitert[i] = 1;
+        if (Gleitkomma_Fehlerhaft(r, links, rechts)) marken[i] |= Gleitkomma;
     }
 }
 
 // z[i] := z[i] op b(i) for every point, b giving a register's row, a constant or x.
 template <class Operand>
-void Verknuepfen(Rechenart art, long double* z, const Operand& b, int n, unsigned char* gescheitert,
+void Verknuepfen(Rechenart art, long double* z, const Operand& b, int n, unsigned char* marken,
                  int& fehlernummer) {
     switch (art) {
     case Rechenart::Plus:
-        Pruefend(z, b, n, gescheitert, [](long double l, long double r) { return l + r; });
+        Pruefend(z, b, n, marken, [](long double l, long double r) { return l + r; });
         break;
     case Rechenart::Minus:
-        Pruefend(z, b, n, gescheitert, [](long double l, long double r) { return l - r; });
+        Pruefend(z, b, n, marken, [](long double l, long double r) { return l - r; });
         break;
     case Rechenart::Mal:
-        Pruefend(z, b, n, gescheitert, [](long double l, long double r) { return l * r; });
+        Pruefend(z, b, n, marken, [](long double l, long double r) { return l * r; });
         break;
     case Rechenart::Durch:
         for (int i = 0; i < n; ++i) {
@@ -77,48 +98,48 @@ void Verknuepfen(Rechenart art, long double* z, const Operand& b, int n, unsigne
             const long double rechts = b(i);
             if (rechts == 0) { // the guarded quotient: 0 and the pole mark
                 z[i] = 0;
-                gescheitert[i] = 1;
+                marken[i] |= Pol;
                 continue;
             }
             const long double r = links / rechts;
             z[i] = r;
-            if (Gleitkomma_Fehlerhaft(r, links, rechts)) gescheitert[i] = 1;
+            if (Gleitkomma_Fehlerhaft(r, links, rechts)) marken[i] |= Gleitkomma;
         }
         break;
     case Rechenart::Hoch:
         for (int i = 0; i < n; ++i) {
-            if (gescheitert[i] != 0) continue;
+            if (marken[i] != 0) continue;
             z[i] = Formel::Potenz(z[i], b(i));
-            Fehlernummer_Nehmen(fehlernummer, gescheitert[i]);
+            Fehlernummer_Nehmen(fehlernummer, marken[i]);
         }
         break;
     }
 }
 
 void Funktion_Verknuepfen(unsigned char code, long double* z, const long double* argument, int n,
-                          unsigned char* gescheitert, int& fehlernummer) {
+                          unsigned char* marken, int& fehlernummer) {
     for (int i = 0; i < n; ++i) {
-        if (gescheitert[i] != 0) continue;
+        if (marken[i] != 0) continue;
         int fehler = 0;
         try {
             z[i] = Funktion_Berechnen(code, argument[i], fehler);
         } catch (const Gleitkomma_Fehler&) {
             z[i] = 0;
-            fehler = Fehler_Division_Durch_Null; // failed all the same
+            marken[i] |= Gleitkomma;
         }
-        if (fehler == Fehler_Division_Durch_Null) gescheitert[i] = 1;
-        Fehlernummer_Nehmen(fehlernummer, gescheitert[i]);
+        if (fehler == Fehler_Division_Durch_Null) marken[i] |= Pol;
+        Fehlernummer_Nehmen(fehlernummer, marken[i]);
     }
 }
 
 // A whole power; Fest, where given, is the exponent as a constant.
 template <int Fest = 0>
-void Ganz_Verknuepfen(long double* z, int n, unsigned char* gescheitert, int& fehlernummer,
+void Ganz_Verknuepfen(long double* z, int n, unsigned char* marken, int& fehlernummer,
                       int exponent = Fest) {
     for (int i = 0; i < n; ++i) {
-        if (gescheitert[i] != 0) continue;
+        if (marken[i] != 0) continue;
         z[i] = Formel::Potenz_Ganz(z[i], Fest != 0 ? Fest : exponent);
-        Fehlernummer_Nehmen(fehlernummer, gescheitert[i]);
+        Fehlernummer_Nehmen(fehlernummer, marken[i]);
     }
 }
 
@@ -140,8 +161,13 @@ void Formel::Reihe_Auswerten(const long double* x, int anzahl, long double* wert
     const int n = anzahl < Reihe_Laenge ? anzahl : Reihe_Laenge;
     if (!Auswertung_Beginnen()) {
         Fuellen(wert, 0, n);
+        for (int i = 0; i < n; ++i)
+            if (gescheitert[i] == 0)
+                gescheitert[i] = static_cast<unsigned char>(Fehlschlag_Von(Fehler, 0, 0));
         return;
     }
+    // The row's marks go into gescheitert itself, in bits above a Fehlschlag already there.
+    unsigned char* const marken = gescheitert;
     long double* const r = speicher.Register(Programm_Register);
     int& fehlernummer = errno;
     fehlernummer = 0;
@@ -178,7 +204,7 @@ void Formel::Reihe_Auswerten(const long double* x, int anzahl, long double* wert
         case Befehl::Hoch: {
             const long double* const q = zeile(a.quelle);
             Verknuepfen(
-                Art_Von(a.befehl), z, [q](int i) { return q[i]; }, n, gescheitert, fehlernummer);
+                Art_Von(a.befehl), z, [q](int i) { return q[i]; }, n, marken, fehlernummer);
             break;
         }
         case Befehl::Plus_Zahl:
@@ -188,7 +214,7 @@ void Formel::Reihe_Auswerten(const long double* x, int anzahl, long double* wert
         case Befehl::Hoch_Zahl: {
             const long double k = Konstanten[a.quelle];
             Verknuepfen(
-                Art_Von(a.befehl), z, [k](int) { return k; }, n, gescheitert, fehlernummer);
+                Art_Von(a.befehl), z, [k](int) { return k; }, n, marken, fehlernummer);
             break;
         }
         case Befehl::Plus_X:
@@ -197,27 +223,45 @@ void Formel::Reihe_Auswerten(const long double* x, int anzahl, long double* wert
         case Befehl::Durch_X:
         case Befehl::Hoch_X:
             Verknuepfen(
-                Art_Von(a.befehl), z, [x](int i) { return x[i]; }, n, gescheitert, fehlernummer);
+                Art_Von(a.befehl), z, [x](int i) { return x[i]; }, n, marken, fehlernummer);
             break;
         case Befehl::Hoch_Ganz:
             // Squares and cubes, by far the most common, with the exponent known to the
             // compiler: the same function, unrolled.
             if (a.ganz == 2)
-                Ganz_Verknuepfen<2>(z, n, gescheitert, fehlernummer);
+                Ganz_Verknuepfen<2>(z, n, marken, fehlernummer);
             else if (a.ganz == 3)
-                Ganz_Verknuepfen<3>(z, n, gescheitert, fehlernummer);
+                Ganz_Verknuepfen<3>(z, n, marken, fehlernummer);
             else
-                Ganz_Verknuepfen(z, n, gescheitert, fehlernummer, a.ganz);
+                Ganz_Verknuepfen(z, n, marken, fehlernummer, a.ganz);
             break;
         case Befehl::Funktion:
-            Funktion_Verknuepfen(a.code, z, zeile(a.quelle), n, gescheitert, fehlernummer);
+            Funktion_Verknuepfen(a.code, z, zeile(a.quelle), n, marken, fehlernummer);
             break;
         case Befehl::Funktion_X:
-            Funktion_Verknuepfen(a.code, z, x, n, gescheitert, fehlernummer);
+            Funktion_Verknuepfen(a.code, z, x, n, marken, fehlernummer);
             break;
         }
     }
     Kopieren(wert, zeile(0), n);
+    for (int i = 0; i < n; ++i) {
+        const unsigned char marke = gescheitert[i];
+        if (marke == 0) [[likely]] {
+            // Unmarked, so only the value can still fail. Its exponent field is all ones
+            // exactly for the infinities and NaNs: read as an integer, it spares the common
+            // finite value the floating-point test.
+            std::uint16_t exponent;
+            std::memcpy(&exponent, reinterpret_cast<const unsigned char*>(&wert[i]) + 8,
+                        sizeof exponent);
+            if ((exponent & 0x7fffU) != 0x7fffU) [[likely]]
+                continue;
+            gescheitert[i] = static_cast<unsigned char>(Fehlschlag_Von(0, 0, wert[i]));
+        } else if ((marke & Schon_Gescheitert) != 0) {
+            gescheitert[i] = marke & Schon_Gescheitert; // a mark from before the row stays
+        } else {
+            gescheitert[i] = static_cast<unsigned char>(Grund(marke, wert[i]));
+        }
+    }
     Code_Pos = Programm_Code_Pos;
     Stapel_Tiefe = Programm_Stapel_Tiefe;
 }

@@ -2,8 +2,8 @@
 
 #include "engine/formel.h"
 
-// Token classes, the stop test and the look-ahead of the precedence levels, shared by the
-// evaluator's walk and by the recording of that walk, which must decide exactly alike.
+// Token classes, the stop test and the look-ahead of the precedence levels: the decisions of
+// the evaluator's walk (engine/gang.h).
 
 constexpr bool Ist_Strich(unsigned char t) noexcept {
     return t == '+' || t == '-';

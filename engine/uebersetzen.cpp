@@ -1,7 +1,9 @@
 #include "engine/formel.h"
+#include "engine/woerter.h"
 
 #include <charconv>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -12,25 +14,6 @@ bool Ist_Ziffer(char c) noexcept {
 // must not reach the C library's classification (negative char is undefined there).
 bool Ist_Buchstabe(char c) noexcept {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-struct Schluesselwort {
-    const char* wort;
-    unsigned char code;
-};
-
-constexpr Schluesselwort Schluesselwoerter[] = {
-    {"x", 120},     {"y", 121},     {"e", 101},    {"pi", Code_Pi}, {"sin", 128},   {"cos", 129},
-    {"tan", 130},   {"cot", 131},   {"asin", 132}, {"acos", 133},   {"atan", 134},  {"acot", 135},
-    {"sind", 136},  {"cosd", 137},  {"tand", 138}, {"cotd", 139},   {"asind", 140}, {"acosd", 141},
-    {"atand", 142}, {"acotd", 143}, {"ln", 150},   {"log", 149},    {"expz", 151},  {"expn", 152},
-    {"sqrt", 148},  {"sinh", 144},  {"cosh", 145}, {"tanh", 146},
-};
-
-unsigned char Wort_Code(const char* wort) noexcept {
-    for (const auto& eintrag : Schluesselwoerter)
-        if (std::strcmp(eintrag.wort, wort) == 0) return eintrag.code;
-    return Code_Unbekannt;
 }
 
 // strtod's reading of the number text: the longest prefix of the form digits[.digits];
@@ -170,8 +153,7 @@ void Formel::Zerlegen() noexcept {
         if (laenge == 0 || laenge > 79) {
             Code[Code_Anzahl] = Code_Unbekannt;
         } else {
-            wort[laenge] = '\0';
-            Code[Code_Anzahl] = Wort_Code(wort);
+            Code[Code_Anzahl] = Wort_Code(std::string_view(wort, static_cast<std::size_t>(laenge)));
         }
         if (Code[Code_Anzahl] == Code_Unbekannt) ++Unbekannt_Anzahl;
     }

@@ -1,8 +1,9 @@
 // libFuzzer target: any text as a formula, evaluated at a few x by the recorded program and
 // by the walk of the token code. Both must give the same bits, marks and faults, and
 // neither may touch memory outside the formula (AddressSanitizer checks that). The scan's
-// row evaluation of the same points must fail exactly the points the scan fails and give
-// the same bits elsewhere.
+// row evaluation of the same points must fail exactly the points where Auswerten_Bei
+// fails, with a Fehlschlag, and give the same bits elsewhere.
+#include "engine/fehlschlag.h"
 #include "engine/formel.h"
 #include "engine/gleitkomma_fehler.h"
 
@@ -41,11 +42,6 @@ bool Gleich(const Ergebnis& a, const Ergebnis& b) {
            a.fehlernummer == b.fehlernummer && a.fault == b.fault;
 }
 
-// What the scan makes of a point: it fails on a fault, a mark in errno or a pole.
-bool Gescheitert(const Ergebnis& e) {
-    return e.fault >= 0 || e.fehlernummer != 0 || e.fehler == Fehler_Division_Durch_Null;
-}
-
 Formel formel;
 Reihen_Speicher speicher;
 
@@ -57,17 +53,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     formel.Uebersetzen();
     constexpr int anzahl = 6;
     const long double xs[anzahl] = {0.0L, -1.5L, 2.0L, 1e-3L, 12345.678L, -1e300L};
-    Ergebnis einzeln[anzahl];
+    Auswertung einzeln[anzahl];
     for (int i = 0; i < anzahl; ++i) {
-        einzeln[i] = Messen(formel, xs[i], false);
-        if (!Gleich(einzeln[i], Messen(formel, xs[i], true))) std::abort();
+        if (!Gleich(Messen(formel, xs[i], false), Messen(formel, xs[i], true))) std::abort();
+        einzeln[i] = Auswerten_Bei(formel, xs[i]);
     }
     long double werte[anzahl];
     unsigned char gescheitert[anzahl] = {};
     formel.Reihe_Auswerten(xs, anzahl, werte, gescheitert, speicher);
     for (int i = 0; i < anzahl; ++i) {
-        if ((gescheitert[i] != 0) != Gescheitert(einzeln[i])) std::abort();
-        if (gescheitert[i] == 0 && std::memcmp(&werte[i], einzeln[i].bits, 10) != 0) std::abort();
+        if ((gescheitert[i] != 0) != einzeln[i].Gescheitert()) std::abort();
+        if (gescheitert[i] > static_cast<unsigned char>(Fehlschlag::Nicht_Endlich)) std::abort();
+        if (gescheitert[i] == 0 && std::memcmp(&werte[i], &einzeln[i].Wert, 10) != 0) std::abort();
     }
     return 0;
 }

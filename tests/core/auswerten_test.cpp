@@ -23,7 +23,7 @@ class Auswerten_Tabelle : public testing::TestWithParam<Fall> {};
 
 TEST_P(Auswerten_Tabelle, GivesValueAndMarks) {
     const Fall& fall = GetParam();
-    const Auswertung a = Formel_Auswerten(fall.formel, fall.x);
+    const Messung a = Formel_Auswerten(fall.formel, fall.x);
     EXPECT_EQ(a.wert, fall.wert) << fall.formel;
     EXPECT_EQ(a.fehler, fall.fehler);
     EXPECT_EQ(a.fehlernummer, fall.fehlernummer);
@@ -85,8 +85,8 @@ TEST(Auswerten, FehlerIsResetByTheNextEvaluation) {
     Formel f{};
     f.Text_Setzen("1/x");
     f.Uebersetzen();
-    EXPECT_EQ(Auswerten_Bei(f, 0).fehler, 255);
-    const Auswertung a = Auswerten_Bei(f, 2);
+    EXPECT_EQ(Messen_Bei(f, 0).fehler, 255);
+    const Messung a = Messen_Bei(f, 2);
     EXPECT_EQ(a.fehler, 0);
     EXPECT_EQ(a.wert, 0.5L);
 }
@@ -96,8 +96,8 @@ TEST(Auswerten, SameXGivesSameResultAndLeavesTextAndCode) {
     f.Text_Setzen("x^3-x^2-6x");
     f.Uebersetzen();
     const Formel vorher = f;
-    const long double erst = Auswerten_Bei(f, 1.25L).wert;
-    EXPECT_EQ(Auswerten_Bei(f, 1.25L).wert, erst);
+    const long double erst = Messen_Bei(f, 1.25L).wert;
+    EXPECT_EQ(Messen_Bei(f, 1.25L).wert, erst);
     EXPECT_EQ(std::memcmp(vorher.Code, f.Code, sizeof f.Code), 0);
     EXPECT_STREQ(vorher.Text, f.Text);
     EXPECT_EQ(f.X, 1.25L);

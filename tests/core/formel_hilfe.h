@@ -15,24 +15,24 @@ inline Formel Uebersetzt(const std::string& text) {
 }
 
 // One translated formula with the marks of its last evaluation.
-struct Auswertung {
+struct Messung {
     long double wert;
     int fehler;
     int fehlernummer; // errno after the evaluation, cleared before it
 };
 
-inline Auswertung Auswerten_Bei(Formel& f, long double x) {
+inline Messung Messen_Bei(Formel& f, long double x) {
     f.X = x;
     errno = 0;
     const long double wert = f.Auswerten();
     return {wert, f.Fehler, errno};
 }
 
-inline Auswertung Formel_Auswerten(const std::string& text, long double x = 0) {
+inline Messung Formel_Auswerten(const std::string& text, long double x = 0) {
     static Formel f; // a global-like, zero-filled object, as the program uses them
     f.Text_Setzen(text.c_str());
     f.Uebersetzen();
-    return Auswerten_Bei(f, x);
+    return Messen_Bei(f, x);
 }
 
 // Test names may hold only letters, digits and underscores.

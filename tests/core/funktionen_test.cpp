@@ -23,7 +23,7 @@ class Funktionen : public testing::TestWithParam<Fall> {};
 
 TEST_P(Funktionen, GiveValueAndErrno) {
     const Fall& fall = GetParam();
-    const Auswertung a = Formel_Auswerten(fall.formel, fall.x);
+    const Messung a = Formel_Auswerten(fall.formel, fall.x);
     if (fall.toleranz == 0)
         EXPECT_EQ(a.wert, fall.wert) << fall.formel;
     else
@@ -76,22 +76,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& zeile) { return std::string(zeile.param.name); });
 
 TEST(Funktionen, CotWhereSineIsZeroIsMarkedLikeADivisionByZero) {
-    const Auswertung a = Formel_Auswerten("cot(x)+1", 0);
+    const Messung a = Formel_Auswerten("cot(x)+1", 0);
     EXPECT_EQ(a.wert, 1);
     EXPECT_EQ(a.fehler, 255);
 }
 
 TEST(Funktionen, TandOf90IsLargeNotAnError) {
-    const Auswertung a = Formel_Auswerten("tand(90)");
+    const Messung a = Formel_Auswerten("tand(90)");
     EXPECT_GT(std::fabs(a.wert), 1e15L);
     EXPECT_EQ(a.fehlernummer, 0);
 }
 
 TEST(Funktionen, LibraryDomainErrorsSetErrnoAndGoOn) {
-    const Auswertung a = Formel_Auswerten("asin(2)");
+    const Messung a = Formel_Auswerten("asin(2)");
     EXPECT_TRUE(std::isnan(a.wert));
     EXPECT_EQ(a.fehlernummer, EDOM);
-    const Auswertung b = Formel_Auswerten("expn(20000)+1");
+    const Messung b = Formel_Auswerten("expn(20000)+1");
     EXPECT_TRUE(std::isinf(b.wert));
     EXPECT_EQ(b.fehlernummer, ERANGE);
 }

@@ -75,14 +75,14 @@ TEST(Kapazitaet, LongestAcceptedCodeReadsZerosPastItsEnd) {
     ASSERT_EQ(f.Code_Anzahl, 252);
     for (int i = f.Code_Anzahl; i <= f.Code_Anzahl + 3; ++i)
         EXPECT_EQ(f.Code[i], 0);
-    EXPECT_EQ(Auswerten_Bei(f, 2).wert, 2 * 126);
+    EXPECT_EQ(Messen_Bei(f, 2).wert, 2 * 126);
 }
 
 TEST(Kapazitaet, BracketsDeeperThanTheStackAreRefused) {
     const std::string tief = std::string(100, '(') + "x" + std::string(100, ')');
     Formel f = Uebersetzt(tief);
     Erwarte_Abgelehnt(f);
-    const Auswertung a = Auswerten_Bei(f, 3);
+    const Messung a = Messen_Bei(f, 3);
     EXPECT_EQ(a.wert, 0);
     EXPECT_EQ(a.fehler, 1);
 }
@@ -91,7 +91,7 @@ TEST(Kapazitaet, BracketsThatFitTheStackEvaluate) {
     const std::string tief = std::string(78, '(') + "x+1" + std::string(78, ')');
     Formel f = Uebersetzt(tief);
     ASSERT_EQ(f.Unbekannt_Anzahl, 0);
-    EXPECT_EQ(Auswerten_Bei(f, 3).wert, 4);
+    EXPECT_EQ(Messen_Bei(f, 3).wert, 4);
 }
 
 TEST(Kapazitaet, ManyLookAheadLevelsEvaluate) {
@@ -102,7 +102,7 @@ TEST(Kapazitaet, ManyLookAheadLevelsEvaluate) {
     Formel f = Uebersetzt(text);
     ASSERT_EQ(f.Unbekannt_Anzahl, 0);
     const long double glieder = static_cast<long double>((text.size() - 1) / 6);
-    EXPECT_EQ(Auswerten_Bei(f, 0).wert, 1 + glieder * 162);
+    EXPECT_EQ(Messen_Bei(f, 0).wert, 1 + glieder * 162);
 }
 
 TEST(Kapazitaet, UnmatchedClosingBracketsNeverWriteBelowTheStack) {
@@ -111,7 +111,7 @@ TEST(Kapazitaet, UnmatchedClosingBracketsNeverWriteBelowTheStack) {
         text += "sin2)";
     text += "(((x)))";
     Formel f = Uebersetzt(text);
-    EXPECT_NO_THROW(Auswerten_Bei(f, 1));
+    EXPECT_NO_THROW(Messen_Bei(f, 1));
 }
 
 } // namespace

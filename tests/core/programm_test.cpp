@@ -186,6 +186,46 @@ TEST(Programm, MatchesTheWalkOnGeneratedFormulas) {
     }
 }
 
+struct Aufzeichnung {
+    const char* name;
+    const char* formel;
+    std::vector<Befehl> befehle;
+};
+
+class Programm_Befehle : public testing::TestWithParam<Aufzeichnung> {};
+
+// Constants and x are loaded only where an operator cannot take them directly, whole
+// exponents become Hoch_Ganz and a function of x itself Funktion_X: the same values either
+// way, so only the instructions show it.
+TEST_P(Programm_Befehle, TakeConstantsAndXDirectly) {
+    const Aufzeichnung& fall = GetParam();
+    Formel f{};
+    f.Text_Setzen(fall.formel);
+    f.Uebersetzen();
+    std::vector<Befehl> befehle;
+    for (int i = 0; i < f.Programm_Laenge; ++i)
+        befehle.push_back(f.Programm[i].befehl);
+    EXPECT_EQ(befehle, fall.befehle) << fall.formel;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, Programm_Befehle,
+    testing::Values(Aufzeichnung{"square", "x^2", {Befehl::X, Befehl::Hoch_Ganz}},
+                    Aufzeichnung{"root_as_power", "x^0.5", {Befehl::X, Befehl::Hoch_Zahl}},
+                    Aufzeichnung{"sum_with_constant", "x+2", {Befehl::X, Befehl::Plus_Zahl}},
+                    Aufzeichnung{"sum_with_x", "2+x", {Befehl::Zahl, Befehl::Plus_X}},
+                    Aufzeichnung{"function_of_x", "sin(x)", {Befehl::Funktion_X}},
+                    Aufzeichnung{"function_of_sum",
+                                 "sqrt(x+1)",
+                                 {Befehl::X, Befehl::Plus_Zahl, Befehl::Funktion}},
+                    Aufzeichnung{"shortcut_brackets",
+                                 "(-x)*(-2)",
+                                 {Befehl::Minus_X, Befehl::Minus_Zahl, Befehl::Mal}},
+                    Aufzeichnung{"constant_loaded_for_product",
+                                 "3*x^2",
+                                 {Befehl::X, Befehl::Hoch_Ganz, Befehl::Zahl, Befehl::Mal}}),
+    [](const auto& zeile) { return std::string(zeile.param.name); });
+
 TEST(Programm, IsRecordedForTheLongestAcceptedCode) {
     std::string summe = "x";
     while (summe.size() + 2 <= 251)

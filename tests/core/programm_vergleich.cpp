@@ -1,5 +1,6 @@
 #include "programm_vergleich.h"
 
+#include "engine/fehlschlag.h"
 #include "engine/formel.h"
 #include "engine/gleitkomma_fehler.h"
 
@@ -17,6 +18,8 @@ struct Ergebnis {
     int fehler = 0;
     int fehlernummer = 0;
     int fault = -1; // -1 none, else the fault's kind
+    int code_pos = 0;
+    int stapel_tiefe = 0;
 };
 
 template <class Auswertung> Ergebnis Messen(Formel& f, long double x, Auswertung auswertung) {
@@ -31,6 +34,8 @@ template <class Auswertung> Ergebnis Messen(Formel& f, long double x, Auswertung
     }
     e.fehler = f.Fehler;
     e.fehlernummer = errno;
+    e.code_pos = f.Code_Pos;
+    e.stapel_tiefe = f.Stapel_Tiefe;
     return e;
 }
 
@@ -56,14 +61,10 @@ const long double X_Werte[] = {0.0L,
                                std::numeric_limits<long double>::infinity(),
                                std::numeric_limits<long double>::quiet_NaN()};
 
-// What the scan makes of a point: it fails on a fault, a mark in errno or a pole.
-bool Gescheitert(const Ergebnis& e) {
-    return e.fault >= 0 || e.fehlernummer != 0 || e.fehler == Fehler_Division_Durch_Null;
-}
-
 // All points in one row evaluation, then again with every third point marked beforehand:
-// each point is judged as alone, whatever its neighbours are.
-void Reihe_Vergleichen(Formel& f, const std::string& text, const Ergebnis* einzeln, int anzahl) {
+// each point is judged as alone, whatever its neighbours are. einzeln holds Auswerten_Bei
+// at each point.
+void Reihe_Vergleichen(Formel& f, const std::string& text, const Auswertung* einzeln, int anzahl) {
     static Reihen_Speicher speicher;
     for (const int vorher_markiert : {0, 3}) {
         long double werte[Reihe_Laenge];
@@ -79,9 +80,10 @@ void Reihe_Vergleichen(Formel& f, const std::string& text, const Ergebnis* einze
                 EXPECT_EQ(gescheitert[i], 1);
                 continue;
             }
-            EXPECT_EQ(gescheitert[i] != 0, Gescheitert(einzeln[i]));
-            if (!Gescheitert(einzeln[i])) {
-                EXPECT_EQ(std::memcmp(&werte[i], einzeln[i].bits, sizeof einzeln[i].bits), 0);
+            EXPECT_EQ(gescheitert[i] != 0, einzeln[i].Gescheitert());
+            EXPECT_LE(gescheitert[i], static_cast<unsigned char>(Fehlschlag::Nicht_Endlich));
+            if (!einzeln[i].Gescheitert()) {
+                EXPECT_EQ(std::memcmp(&werte[i], &einzeln[i].Wert, 10), 0);
             }
             if (::testing::Test::HasFailure()) return;
         }
@@ -96,7 +98,7 @@ void Programm_Vergleichen(const std::string& text) {
     f.Uebersetzen();
     constexpr int anzahl = static_cast<int>(std::size(X_Werte));
     static_assert(anzahl <= Reihe_Laenge);
-    Ergebnis einzeln[anzahl];
+    Auswertung einzeln[anzahl];
     for (int i = 0; i < anzahl; ++i) {
         const long double x = X_Werte[i];
         const Ergebnis programm = Messen(f, x, &Formel::Auswerten);
@@ -106,8 +108,13 @@ void Programm_Vergleichen(const std::string& text) {
         EXPECT_EQ(programm.fehler, walk.fehler);
         EXPECT_EQ(programm.fehlernummer, walk.fehlernummer);
         EXPECT_EQ(programm.fault, walk.fault);
+        // The program leaves the walk's position and depth; a fault leaves the walk midway.
+        if (walk.fault < 0) {
+            EXPECT_EQ(programm.code_pos, walk.code_pos);
+            EXPECT_EQ(programm.stapel_tiefe, walk.stapel_tiefe);
+        }
         if (::testing::Test::HasFailure()) return;
-        einzeln[i] = programm;
+        einzeln[i] = Auswerten_Bei(f, x);
     }
     Reihe_Vergleichen(f, text, einzeln, anzahl);
 }
