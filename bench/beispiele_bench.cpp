@@ -1,5 +1,6 @@
-// The scan of job 1's default interval (-1000..1000 at 100 steps per unit) for every example
-// equation of the equation page, on all cores: the wait a learner has after "Berechen".
+// Job 1 on its default interval (-1000..1000 at 100 steps per unit) for every example equation
+// of the equation page, on all cores: the wait a learner has after "=". Standardsuche times
+// the scan alone, Standardauftrag the whole job with its refinement.
 #include "stille_oberflaeche.h"
 #include "ui/beispiele.h"
 #include "worker/auftrag.h"
@@ -31,10 +32,32 @@ void Standardsuche(benchmark::State& state, int nummer) {
     state.SetLabel(gleichung);
 }
 
+void Standardauftrag(benchmark::State& state, int nummer) {
+    const std::string gleichung = Beispiele[nummer];
+    const auto gleich = gleichung.find('=');
+    Stille_Oberflaeche ober;
+    ober.Texte[Oberflaeche::Feld::GleichLinks] = gleichung.substr(0, gleich);
+    ober.Texte[Oberflaeche::Feld::GleichRechts] = gleichung.substr(gleich + 1);
+    ober.Texte[Oberflaeche::Feld::Um] = "0";
+    ober.Texte[Oberflaeche::Feld::Bereich] = "1000";
+    RechnenThread worker(ober);
+    Schritte_je_Einheit.store(100);
+    for (auto _ : state) {
+        Auftrag_Anfordern(Auftrag_Gleichung);
+        worker.Durchlauf();
+    }
+    state.counters["Loesungen"] = XWerte_Anzahl;
+    state.SetLabel(gleichung);
+}
+
 const bool Angemeldet = [] {
     for (int nummer = 1; nummer <= Beispiel_Anzahl; ++nummer) {
-        const std::string name = "Standardsuche/Beispiel_" + std::to_string(nummer);
-        benchmark::RegisterBenchmark(name.c_str(), Standardsuche, nummer)
+        const std::string suche = "Standardsuche/Beispiel_" + std::to_string(nummer);
+        benchmark::RegisterBenchmark(suche.c_str(), Standardsuche, nummer)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+        const std::string auftrag = "Standardauftrag/Beispiel_" + std::to_string(nummer);
+        benchmark::RegisterBenchmark(auftrag.c_str(), Standardauftrag, nummer)
             ->UseRealTime()
             ->Unit(benchmark::kMillisecond);
     }
