@@ -23,6 +23,11 @@ constexpr Beispiel Beispiele[] = {
     {"X^2", "X+2"},
     {"sqrt(x)", "sin(x)*3"},
     {"X^3+X^2+3*X+3.7^X-LN(X*100)", "13.98690655"},
+    // A difference that is constant but for rounding noise: a small minimum of |difference|
+    // every few grid points, none near 0.
+    {"sin(x)^2+cos(x)^2", "2"},
+    // The tangent: a root and a pole in every period, each bracketed to adjacent values.
+    {"tan(x)", "0.5"},
 };
 
 // Job 1 from the request to the timer, on the worker's own code path, with the scan on the
@@ -149,6 +154,12 @@ BENCHMARK_CAPTURE(Suche, Beispiel_5_Standard, Beispiele[1], 1000, 100)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Suche, Beispiel_11_Standard, Beispiele[2], 1000, 100)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Suche, Rauschen_Standard, Beispiele[3], 1000, 100)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Suche, Tangens_Standard, Beispiele[4], 1000, 100)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 // 2 * 10^8 steps: the widest half-width at the finest step, on one thread and on two.

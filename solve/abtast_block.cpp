@@ -1,5 +1,7 @@
 #include "solve/abtast_block.h"
+
 #include "engine/reihe.h"
+#include "solve/klaerung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,25 +13,98 @@ namespace {
 // rows, since the mark is looked at between rows.
 constexpr long long Halt_Abstand = 4 * Reihe_Laenge;
 
+class Block_Sammler {
+public:
+    Block_Sammler(Formel& links, Formel& rechts, const Gitter& gitter, long long erster,
+                  long long letzter, Block_Ergebnis& ergebnis)
+        : links_(links), rechts_(rechts), gitter_(gitter), erster_(erster), letzter_(letzter),
+          e_(ergebnis), sucher_(gitter) {}
+
+    // A good point; returns true when the block may stop.
+    bool Gut(long long schritt, long double d) {
+        if (schritt < erster_) {
+            e_.Vorgaenger_Gut = true;
+            sucher_.Setzen(schritt, d);
+            return false;
+        }
+        if (schritt > letzter_) {
+            // Past its end the block only judges the minimum on its last step.
+            Festhalten();
+            const int anzahl = sucher_.Punkt(schritt, d, liste_);
+            for (int i = 0; i < anzahl; ++i)
+                if (liste_.E[i].Art == Ereignis_Art::Minimum) Nehmen(liste_.E[i]);
+            return false;
+        }
+        if (e_.Erster_Nichtnull == 0 && d != 0) [[unlikely]] {
+            e_.Erster_Nichtnull = schritt;
+            if (Voll()) return true;
+        }
+        if (!e_.Hat_Ersten) [[unlikely]] {
+            e_.Hat_Ersten = true;
+            e_.Erster = {schritt, gitter_.X(schritt), d};
+        }
+        const int anzahl = sucher_.Punkt(schritt, d, liste_);
+        if (anzahl == 0) [[likely]]
+            return false;
+        for (int i = 0; i < anzahl; ++i)
+            Nehmen(liste_.E[i]);
+        return Voll() && e_.Erster_Nichtnull != 0;
+    }
+
+    void Gescheitert(long long schritt) noexcept { sucher_.Gescheitert(schritt); }
+
+    // The block's own last good points, before the point past its end joins them.
+    void Festhalten() noexcept {
+        if (festgehalten_) return;
+        festgehalten_ = true;
+        if (!e_.Hat_Ersten) return;
+        e_.Letzte_Anzahl = 1;
+        e_.Letzte[1] = sucher_.Letzter();
+        if (sucher_.Anzahl() == 2 && sucher_.Vorletzter().Schritt >= erster_) {
+            e_.Letzte_Anzahl = 2;
+            e_.Letzte[0] = sucher_.Vorletzter();
+        }
+    }
+
+private:
+    // The roots beyond the first XWerte_Max + 1 can never be listed, nor change where the
+    // scan ends.
+    bool Voll() const noexcept { return e_.Funde.size() > static_cast<std::size_t>(XWerte_Max); }
+
+    void Nehmen(const Ereignis& ereignis) {
+        if (Voll()) return;
+        const Klaerung k = Klaeren(links_, rechts_, ereignis);
+        for (int i = 0; i < k.Anzahl; ++i)
+            e_.Funde.push_back({ereignis.Schritt(), Kandidat_Von(ereignis, k.Wurzeln[i])});
+    }
+
+    Formel& links_;
+    Formel& rechts_;
+    Gitter gitter_;
+    long long erster_;
+    long long letzter_;
+    Block_Ergebnis& e_;
+    Ereignis_Sucher sucher_;
+    Ereignis_Liste liste_;
+    bool festgehalten_ = false;
+};
+
 } // namespace
 
 bool Block_Auswerten(const Abtast_Raster& raster, long long erster, long long letzter,
                      Formel& links, Formel& rechts, const std::atomic<bool>& halt,
                      Block_Ergebnis& ergebnis) {
-    ergebnis.Erster_Guter = 0;
-    ergebnis.Letzter_Guter = 0;
-    ergebnis.Anzahl = 0;
-    ergebnis.Wechsel_Danach = false;
-    ergebnis.Ausnahme = nullptr;
+    ergebnis = Block_Ergebnis{};
+    ergebnis.Von = erster;
+    Block_Sammler sammler(links, rechts, raster, erster, letzter, ergebnis);
 
     const long double s = raster.Schritte;
-    const long double sprung_grenze = raster.Sprung_Grenze;
-    // Whole and below 2^63 in magnitude (Abtasten_Parallel sees to it), so an integer holds k
-    // exactly and spares the loop an 80-bit store and load per point.
-    auto k = static_cast<long long>(raster.K(erster));
-    long long vorher = 0;
-    long double d_vorher = 0;
-    long long i = erster;
+    const long long anfang = std::max<long long>(erster - 1, 0);
+    const long long ende = std::min(letzter + 1, raster.Schritt_Anzahl);
+    // Whole and below 2^63 in magnitude (Abtastung::Parallel sees to it), so an integer holds
+    // k exactly and spares the loop an 80-bit store and load per point.
+    auto k = static_cast<long long>(raster.K(anfang));
+    long long i = anfang;
     // A row of points at a time: both sides run each instruction over the whole row.
     Reihen_Speicher speicher_links;
     Reihen_Speicher speicher_rechts;
@@ -38,10 +113,10 @@ bool Block_Auswerten(const Abtast_Raster& raster, long long erster, long long le
     long double r[Reihe_Laenge];
     unsigned char gescheitert[Reihe_Laenge];
     try {
-        while (i <= letzter) {
-            if ((i - erster) % Halt_Abstand == 0 && halt.load(std::memory_order_relaxed))
+        while (i <= ende) {
+            if ((i - anfang) % Halt_Abstand == 0 && halt.load(std::memory_order_relaxed))
                 return false;
-            const int n = static_cast<int>(std::min<long long>(Reihe_Laenge, letzter - i + 1));
+            const int n = static_cast<int>(std::min<long long>(Reihe_Laenge, ende - i + 1));
             for (int j = 0; j < n; ++j) {
                 x[j] = static_cast<long double>(k + j) / s;
                 gescheitert[j] = 0;
@@ -51,38 +126,25 @@ bool Block_Auswerten(const Abtast_Raster& raster, long long erster, long long le
             links.Reihe_Auswerten(x, n, l, gescheitert, speicher_links);
             rechts.Reihe_Auswerten(x, n, r, gescheitert, speicher_rechts);
             for (int j = 0; j < n; ++j) {
-                if (gescheitert[j] != 0) continue;
                 const long double d = l[j] - r[j];
-                if (!std::isfinite(d)) continue;
-                const long long schritt = i + j;
-                if (vorher == 0) {
-                    ergebnis.Erster_Guter = schritt;
-                    ergebnis.D_Erster = d;
+                if (gescheitert[j] != 0 || !std::isfinite(d)) {
+                    sammler.Gescheitert(i + j);
+                    continue;
                 }
-                const bool null = d == 0;
-                if (null || (vorher != 0 && std::fabs(d) < sprung_grenze && d_vorher * d < 0)) {
-                    const Abtast_Ereignis ereignis{null ? schritt : vorher, schritt};
-                    if (ergebnis.Anzahl < XWerte_Max) {
-                        ergebnis.Ereignisse[ergebnis.Anzahl++] = ereignis;
-                    } else if (!null) {
-                        ergebnis.Wechsel_Danach = true;
-                        ergebnis.Danach = ereignis;
-                        ergebnis.Bis = schritt;
-                        return true;
-                    }
+                if (sammler.Gut(i + j, d)) {
+                    ergebnis.Bis = std::min(i + j, letzter);
+                    return true;
                 }
-                vorher = schritt;
-                d_vorher = d;
             }
             i += n;
             k += n;
         }
     } catch (...) {
         ergebnis.Ausnahme = std::current_exception();
-        letzter = i - 1;
+        ergebnis.Bis = std::min(std::max(i - 1, erster - 1), letzter);
+        return true;
     }
-    ergebnis.Letzter_Guter = vorher;
-    ergebnis.D_Letzter = d_vorher;
+    sammler.Festhalten();
     ergebnis.Bis = letzter;
     return true;
 }

@@ -1,55 +1,50 @@
 #pragma once
 
 #include "engine/formel.h"
+#include "solve/ereignisse.h"
 #include "solve/suche.h"
 
 #include <atomic>
 #include <exception>
+#include <vector>
 
-// The grid of a scan seen from one of its steps on: step i lies at k / Schritte with
-// k = K_Start + (i - Schritt_Start). While K_Start is whole and every k stays below 2^63 in
-// magnitude, each k is exact, so this gives the same bits as counting k up one by one.
-struct Abtast_Raster {
-    long double K_Start = 0;
-    long long Schritt_Start = 0;
-    long double Schritte = 0;
-    long double Sprung_Grenze = 0;
-
-    long double K(long long schritt) const {
-        return K_Start + static_cast<long double>(schritt - Schritt_Start);
-    }
-    long double X(long long schritt) const { return K(schritt) / Schritte; }
+// The grid of a scan and its last step.
+struct Abtast_Raster : Gitter {
+    long long Schritt_Anzahl = 0;
 };
 
-// A candidate a block found on its own: an exact zero (Links == Schritt) or a sign change
-// between two good points of the block.
-struct Abtast_Ereignis {
-    long long Links;
-    long long Schritt;
+// A root that a block found, at the grid position of its event.
+struct Block_Fund {
+    long long Schritt = 0;
+    Kandidat Fund;
 };
 
-// What one block of grid steps gave. Only its first XWerte_Max candidates can ever be taken,
-// and after them only the next sign change matters: it ends the scan with the full list.
-struct alignas(64) Block_Ergebnis {
-    long long Erster_Guter; // the first good step, 0 when the block has none
-    long double D_Erster;
-    long long Letzter_Guter;
-    long double D_Letzter;
-    int Anzahl;
-    Abtast_Ereignis Ereignisse[XWerte_Max];
-    bool Wechsel_Danach;
-    Abtast_Ereignis Danach;
-    // The last step the result covers: the block's end, or the step of Danach, or the step
+// What one block of grid steps gave. The block looks at the step before it and the step
+// after it as well, so that it judges every event around its own steps itself but one: the
+// sign change into its first good point when the step before it failed, which bridges back
+// to a good point the block does not know.
+struct Block_Ergebnis {
+    long long Von = 0;              // its first step
+    long long Erster_Nichtnull = 0; // the first of them with a difference other than 0
+    bool Vorgaenger_Gut = false;    // the step before the block is good
+    bool Hat_Ersten = false;
+    Gitterpunkt Erster;    // its first good point
+    Gitterpunkt Letzte[2]; // its last good points, the latest last
+    int Letzte_Anzahl = 0;
+    // In grid order, at most XWerte_Max + 1: only XWerte_Max can ever be listed. Once it holds
+    // that many and has seen a difference other than 0, the scan ends within the block, and
+    // the block stops.
+    std::vector<Block_Fund> Funde;
+    // The last step the result covers: the block's end, or where it stopped, or the step
     // before the row of points that threw Ausnahme.
-    long long Bis;
+    long long Bis = 0;
     std::exception_ptr Ausnahme;
 };
 
-// Evaluates the steps erster..letzter with the given sides. The sign change of the first good
-// point with the last good point before the block is left to the caller. Returns false, the
-// result unfinished, when it gave up because halt was set (looked at every few hundred
-// points). Faults of the arithmetic are failed points; any other exception ends the block in
-// Ausnahme.
+// Evaluates the steps erster..letzter with the given sides and judges their events. Returns
+// false, the result unfinished, when it gave up because halt was set (looked at every few
+// hundred points). Faults of the arithmetic are failed points; any other exception ends the
+// block in Ausnahme.
 bool Block_Auswerten(const Abtast_Raster& raster, long long erster, long long letzter,
                      Formel& links, Formel& rechts, const std::atomic<bool>& halt,
                      Block_Ergebnis& ergebnis);

@@ -4,19 +4,6 @@
 #include <climits>
 #include <cmath>
 
-namespace {
-
-// The jump limit: a sign change whose right-hand difference is at least this large is taken
-// for a pole. Compared exactly, so only the three step widths of the page get their own.
-long double Sprung_Grenze(long double schritte_je_einheit) {
-    if (schritte_je_einheit == 10) return 20;
-    if (schritte_je_einheit == 100) return 15;
-    if (schritte_je_einheit == 1000) return 10;
-    return 5;
-}
-
-} // namespace
-
 long long Schritt_Anzahl(long double unten, long double oben, long double schritte_je_einheit) {
     const long double anzahl =
         std::trunc((std::trunc(oben) - std::trunc(unten)) * schritte_je_einheit);
@@ -31,31 +18,52 @@ Abtastung::Abtastung(Formel& links, Formel& rechts, const Such_Bereich& bereich,
     : links_(links), rechts_(rechts), signale_(signale) {
     const long double s = bereich.Schritte_je_Einheit;
     schritte_ = s;
-    sprung_grenze_ = Sprung_Grenze(s);
     // The progress counter is 32 bits wide.
     ergebnis_.Schritt_Anzahl =
         std::min<long long>(Schritt_Anzahl(bereich.Unten, bereich.Oben, s), INT_MAX);
     ergebnis_.Kandidaten.reserve(XWerte_Max);
     k_ = bereich.Unten * s;
+    sucher_ = Ereignis_Sucher(Gitter{k_, 0, s});
     const long double x = k_ / s;
     ergebnis_.Bis_X = x;
     beendet_ = ergebnis_.Schritt_Anzahl <= 0;
 
-    // An empty interval has no start point either. A failed start point leaves a difference
-    // of 0, which forms no sign change with the first good point.
+    // An empty interval has no start point either. The start point is a grid point like the
+    // others, but the first: it can only be an exact zero.
     long double d = 0;
     if (!beendet_ && Differenz_Bilden(links_, rechts_, x, d)) {
-        d_vorher_ = d;
-        x_vorher_ = x;
-        if (d == 0) Kandidat_Anfuegen(x, x);
+        Guter_Punkt(d);
+        if (sucher_.Punkt(0, d, liste_) > 0) Ereignisse_Nehmen();
     }
 }
 
-bool Abtastung::Kandidat_Anfuegen(long double links, long double rechts) {
-    std::vector<Kandidat>& liste = ergebnis_.Kandidaten;
-    if (liste.size() < static_cast<std::size_t>(XWerte_Max))
-        liste.push_back({static_cast<double>(links), static_cast<double>(rechts)});
-    return liste.size() >= static_cast<std::size_t>(XWerte_Max);
+bool Abtastung::Guter_Punkt(long double d) noexcept {
+    gut_gesehen_ = true;
+    if (d == 0 || !alle_null_) return false;
+    alle_null_ = false;
+    return ergebnis_.Liste_Voll;
+}
+
+bool Abtastung::Fund_Nehmen(const Kandidat& fund) {
+    if (ergebnis_.Kandidaten.size() < static_cast<std::size_t>(XWerte_Max)) {
+        ergebnis_.Kandidaten.push_back(fund);
+        return false;
+    }
+    ergebnis_.Liste_Voll = true;
+    // While every point was an exact zero the equation may still hold everywhere; then
+    // nothing is listed and nothing was dropped.
+    return !alle_null_;
+}
+
+bool Abtastung::Ereignisse_Nehmen() {
+    const Ereignis_Liste& liste = liste_;
+    for (int j = 0; j < liste.Anzahl; ++j) {
+        const Ereignis& ereignis = liste.E[j];
+        const Klaerung klaerung = Klaeren(links_, rechts_, ereignis);
+        for (int i = 0; i < klaerung.Anzahl; ++i)
+            if (Fund_Nehmen(Kandidat_Von(ereignis, klaerung.Wurzeln[i]))) return true;
+    }
+    return false;
 }
 
 bool Abtastung::Laeuft() const noexcept {
@@ -73,9 +81,17 @@ void Abtastung::Enden(long long schritt) noexcept {
 
 // The full list ends the scan as if it had run to its end.
 void Abtastung::Liste_Voll_Enden(long long schritt) noexcept {
-    ergebnis_.Liste_Voll = true;
     Fortschritt_Melden(ergebnis_.Schritt_Anzahl);
     Enden(schritt);
+}
+
+void Abtastung::Abschliessen() noexcept {
+    beendet_ = true;
+    if (alle_null_ && gut_gesehen_) {
+        ergebnis_.Identitaet = true;
+        ergebnis_.Liste_Voll = false;
+        ergebnis_.Kandidaten.clear();
+    }
 }
 
 void Abtastung::Bis_Zum_Ende(const Abtast_Einteilung& einteilung) {
@@ -106,18 +122,15 @@ void Abtastung::Fortsetzen(long long bis_schritt) {
         long double d;
         // A failed point leaves the last good point standing, so the next good one bridges
         // the failed run.
-        if (!Differenz_Bilden(links_, rechts_, x, d)) continue;
-        if (d == 0) {
-            Kandidat_Anfuegen(x, x);
-        } else if (std::fabs(d) < sprung_grenze_ && d_vorher_ * d < 0) {
-            if (Kandidat_Anfuegen(x_vorher_, x)) {
-                Liste_Voll_Enden(i);
-                return;
-            }
+        if (!Differenz_Bilden(links_, rechts_, x, d)) {
+            sucher_.Gescheitert(i);
+            continue;
         }
-        d_vorher_ = d;
-        x_vorher_ = x;
+        if (Guter_Punkt(d) || (sucher_.Punkt(i, d, liste_) > 0 && Ereignisse_Nehmen())) {
+            Liste_Voll_Enden(i);
+            return;
+        }
     }
     ergebnis_.Schritt = i;
-    beendet_ = i >= schritt_anzahl;
+    if (i >= schritt_anzahl) Abschliessen();
 }

@@ -129,9 +129,10 @@ void Abtastung::Parallel(long long bis_schritt, int threads, int block_max) {
     const long long letzter = std::min(bis_schritt, schritt_anzahl);
     const long double k = k_;
     // Counting each block's grid from its own first step gives the bits of counting one by one
-    // only while every k on the way is a whole number held exactly.
+    // only while every k on the way is a whole number held exactly (the blocks look one step
+    // beyond either end).
     if (letzter < erster || !(std::trunc(k) == k) ||
-        std::fabs(k) + static_cast<long double>(letzter - ergebnis_.Schritt) > 0x1p63L) {
+        std::fabs(k) + static_cast<long double>(letzter - ergebnis_.Schritt) + 2 > 0x1p63L) {
         Fortsetzen(bis_schritt);
         return;
     }
@@ -143,7 +144,7 @@ void Abtastung::Parallel(long long bis_schritt, int threads, int block_max) {
         1, std::min<long long>(block_max, std::max(Block_Min, (schritte + teile - 1) / teile)));
 
     Verteilung v;
-    v.Raster = {k, ergebnis_.Schritt, schritte_, sprung_grenze_};
+    v.Raster = {{k, ergebnis_.Schritt, schritte_}, schritt_anzahl};
     v.Erster = erster;
     v.Letzter = letzter;
     v.Block = block;
@@ -160,16 +161,9 @@ void Abtastung::Parallel(long long bis_schritt, int threads, int block_max) {
 
     const Abtast_Raster& raster = v.Raster;
     long long i = ergebnis_.Schritt; // the last step merged
-    long long voll = 0;              // the step where a sign change found the list full
+    long long ende = -1;             // the step where the list was found full for good
     bool abgebrochen = false;
     std::exception_ptr ausnahme;
-
-    // Returns true when the scan ends at this candidate.
-    const auto melden = [&](long double links, long double rechts, bool wechsel,
-                            long long schritt) {
-        if (Kandidat_Anfuegen(links, rechts) && wechsel) voll = schritt;
-        return voll != 0;
-    };
 
     for (long long b = 0; b < v.Bloecke; ++b) {
         const std::size_t platz = v.Platz(b);
@@ -186,28 +180,11 @@ void Abtastung::Parallel(long long bis_schritt, int threads, int block_max) {
         }
 
         const Block_Ergebnis& e = v.Plaetze[platz];
-        // The block's first good point against the last good point before it, wherever that
-        // was: this bridges failed runs across block borders.
-        const long double d = e.D_Erster;
-        bool ende = e.Erster_Guter != 0 && d != 0 && std::fabs(d) < sprung_grenze_ &&
-                    d_vorher_ * d < 0 &&
-                    melden(x_vorher_, raster.X(e.Erster_Guter), true, e.Erster_Guter);
-        for (int j = 0; j < e.Anzahl && !ende; ++j) {
-            const Abtast_Ereignis& a = e.Ereignisse[j];
-            ende = melden(raster.X(a.Links), raster.X(a.Schritt), a.Links != a.Schritt, a.Schritt);
-        }
-        if (!ende && e.Wechsel_Danach)
-            ende = melden(raster.X(e.Danach.Links), raster.X(e.Danach.Schritt), true,
-                          e.Danach.Schritt);
-        if (ende) {
-            // The last good point is never read again once the scan has ended.
-            i = voll;
+        ende = Block_Mischen(e);
+        if (ende >= 0) {
+            i = ende;
             gruppe.Anhalten();
             break;
-        }
-        if (e.Letzter_Guter != 0) {
-            d_vorher_ = e.D_Letzter;
-            x_vorher_ = raster.X(e.Letzter_Guter);
         }
         i = e.Bis;
         if (e.Ausnahme) {
@@ -228,20 +205,61 @@ void Abtastung::Parallel(long long bis_schritt, int threads, int block_max) {
     gruppe.Beenden();
     if (ausnahme) std::rethrow_exception(ausnahme);
 
-    // The sides as the last step made left them, as after the steps made one by one.
-    if (i > ergebnis_.Schritt) {
-        long double d;
-        Differenz_Bilden(links_, rechts_, raster.X(i), d);
-        ergebnis_.Bis_X = raster.X(i);
-    }
+    if (i > ergebnis_.Schritt) ergebnis_.Bis_X = raster.X(i);
     k_ = raster.K(i);
     ergebnis_.Schritt = i;
-    if (voll != 0) {
+    if (ende >= 0) {
         Liste_Voll_Enden(i);
     } else if (abgebrochen) {
         ergebnis_.Abgebrochen = true;
         Enden(i);
-    } else {
-        beendet_ = i >= schritt_anzahl;
+    } else if (i >= schritt_anzahl) {
+        Abschliessen();
     }
+}
+
+long long Abtastung::Block_Mischen(const Block_Ergebnis& e) {
+    // The gap from the last good point before the block, wherever that was, to the block's
+    // first good point: the block could not see it when the step before it failed.
+    std::vector<Block_Fund> davor;
+    if (e.Hat_Ersten && !e.Vorgaenger_Gut) {
+        sucher_.Gescheitert(e.Erster.Schritt - 1);
+        const int anzahl = sucher_.Punkt(e.Erster.Schritt, e.Erster.D, liste_);
+        for (int i = 0; i < anzahl; ++i) {
+            const Ereignis& luecke = liste_.E[i];
+            if (luecke.Art != Ereignis_Art::Luecke) continue; // the block has the rest
+            const Klaerung k = Klaeren(links_, rechts_, luecke);
+            for (int j = 0; j < k.Anzahl; ++j)
+                davor.push_back({luecke.Schritt(), Kandidat_Von(luecke, k.Wurzeln[j])});
+        }
+    }
+
+    // In grid order, as the steps one by one take them: a point's own difference before the
+    // event it completes.
+    bool nichtnull_genommen = e.Erster_Nichtnull == 0;
+    const auto nichtnull = [&](long long schritt) {
+        if (nichtnull_genommen || schritt < e.Erster_Nichtnull) return false;
+        nichtnull_genommen = true;
+        return Guter_Punkt(1);
+    };
+    const std::vector<Block_Fund>* const listen[] = {&davor, &e.Funde};
+    for (const std::vector<Block_Fund>* liste : listen) {
+        for (const Block_Fund& fund : *liste) {
+            if (nichtnull(fund.Schritt)) return e.Erster_Nichtnull;
+            if (Fund_Nehmen(fund.Fund)) return fund.Schritt;
+        }
+    }
+    if (nichtnull(e.Erster_Nichtnull)) return e.Erster_Nichtnull;
+    gut_gesehen_ = gut_gesehen_ || e.Hat_Ersten;
+
+    for (int j = 2 - e.Letzte_Anzahl; j < 2; ++j)
+        sucher_.Setzen(e.Letzte[j].Schritt, e.Letzte[j].D);
+    // Failed steps at the block's end begin a gap (or go on with one) that the next good
+    // point closes, in this block's successor or after this scan is continued step by step.
+    const long long danach = e.Letzte_Anzahl > 0 ? e.Letzte[1].Schritt + 1 : e.Von;
+    if (danach <= e.Bis) {
+        sucher_.Gescheitert(danach);
+        sucher_.Gescheitert(e.Bis);
+    }
+    return -1;
 }

@@ -12,12 +12,14 @@
 // Room of the result list: candidates, and so solutions, beyond it are not kept.
 constexpr int XWerte_Max = 1000;
 
-// A candidate interval of the scan. Equal ends mark an exact zero on a grid point; otherwise
-// Links is the last good grid point before a sign change and Rechts the point after it. Both
-// are rounded to double, and the refinement starts from those values.
+// A root the scan found, and the grid points around it: equal ends mark an exact zero on a
+// grid point; otherwise Links and Rechts are the good grid points between which it lies (a
+// sign change, or the neighbours of a minimum of |difference| that touches 0). The ends are
+// rounded to double; X is the refined root.
 struct Kandidat {
     double Links = 0;
     double Rechts = 0;
+    long double X = 0;
 };
 
 // The interval Unten..Oben (whole numbers) scanned at Schritte_je_Einheit points per unit.
@@ -46,9 +48,13 @@ struct Abtast_Einteilung {
 
 // What the scan found.
 struct Abtast_Ergebnis {
-    std::vector<Kandidat> Kandidaten; // in grid order, at most XWerte_Max
-    // A sign change found the list full: the scan ended there, and not everything is listed.
+    std::vector<Kandidat> Kandidaten; // the roots in grid order, at most XWerte_Max
+    // A root was dropped because the list was full (the message); unless every point so far
+    // was an exact zero, the scan ended there.
     bool Liste_Voll = false;
+    // The difference was exactly 0 at every good grid point of the whole scan, and there was
+    // at least one: the equation holds for every x looked at, and no root is listed.
+    bool Identitaet = false;
     // The run flag stopped the scan before its end.
     bool Abgebrochen = false;
     long long Schritt_Anzahl = 0;
@@ -59,12 +65,13 @@ struct Abtast_Ergebnis {
 
 struct Such_Ergebnis {
     Abtast_Ergebnis Abtastung;
-    // The refined candidates that did not fail, rounded to 10 places, in candidate order.
+    // The roots rounded to 10 places, in grid order.
     std::vector<long double> Loesungen;
 };
 
-// Scans, refines and rounds. Formel::X of both sides is left at the last value evaluated.
-// An exception other than a fault of the arithmetic (which fails the point) leaves the call.
+// Scans and rounds; every event of the scan is refined and judged as it is met. Formel::X of both
+// sides is left at the last value evaluated. An exception other than a fault of the arithmetic
+// (which fails the point) leaves the call.
 Such_Ergebnis Wurzeln_Suchen(Formel& links, Formel& rechts, const Such_Bereich& bereich,
                              const Such_Signale& signale, const Abtast_Einteilung& einteilung);
 
@@ -77,14 +84,13 @@ long long Schritt_Anzahl(long double unten, long double oben, long double schrit
 // side is not evaluated once the left one failed.
 bool Differenz_Bilden(Formel& links, Formel& rechts, long double x, long double& differenz);
 
-// The refinement of one candidate interval: the estimate, and whether it failed.
+// Refines the sign change between two grid points as the scan does: the root, or failed when
+// the two do not bracket one (no sign change, a failed end, a pole or a jump between them).
 struct Verfeinerung {
     long double X = 0;
     bool Fehlgeschlagen = true;
 };
 Verfeinerung Verfeinern(Formel& links, Formel& rechts, long double von, long double bis);
 
-// The solutions of the candidates: an exact zero as it is, an interval refined (dropped when
-// that fails), each rounded to 10 places.
-std::vector<long double> Loesungen_Sammeln(Formel& links, Formel& rechts,
-                                           const std::vector<Kandidat>& kandidaten);
+// The solutions of the candidates: their roots rounded to 10 places.
+std::vector<long double> Loesungen_Sammeln(const std::vector<Kandidat>& kandidaten);

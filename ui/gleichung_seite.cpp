@@ -266,9 +266,8 @@ void Gleichung_Seite::Ausgabe_XWerteTimer() {
 }
 
 void Gleichung_Seite::Ergebnisse_Ausgeben() {
-    for (int i = 1; i <= XWerte_Anzahl; ++i) {
-        Ergebnisse_ListBox->addItem(
-            QString::fromStdString(Format_C("X%d = % .10Lg", i, XWerte[i])));
+    for (const std::string& zeile : Ergebnis_Zeilen()) {
+        Ergebnisse_ListBox->addItem(QString::fromStdString(zeile));
         Ergebnisse_ListBox->scrollToBottom();
     }
     Ergebnisse_ListBox->addItem(QString(161, QChar('-')));

@@ -119,7 +119,6 @@ void RechnenThread::Suchen() {
                        {static_cast<long double>(MinX), static_cast<long double>(MaxX),
                         Schritte_je_Einheit.load()},
                        Signale(), Einteilung);
-    Kandidaten_Uebergeben(ergebnis.Abtastung.Kandidaten);
     if (ergebnis.Abtastung.Liste_Voll) Ober.Meldung_Zeigen(Meldung_Liste_Voll);
-    XWerte_Uebergeben(ergebnis.Loesungen);
+    Ergebnis_Uebergeben(ergebnis);
 }

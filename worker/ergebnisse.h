@@ -3,6 +3,8 @@
 #include "engine/formel.h"
 #include "solve/suche.h"
 
+#include <atomic>
+#include <string>
 #include <vector>
 
 // The hand-over between the worker and the windows, and the worker's own formulas. Lists are
@@ -25,9 +27,31 @@ extern double Kandidat_Links[XWerte_Max + 1];
 extern double Kandidat_Rechts[XWerte_Max + 1];
 extern int Kandidat_Anzahl;
 
+// What the list says after the solutions of the last job, besides them.
+enum class Such_Ausgang : int {
+    Keiner, // no search ran (an unknown word, bad bounds), or its roots say it all
+    Keine_Loesung,
+    Identitaet,
+    Abgebrochen,
+};
+extern std::atomic<Such_Ausgang> XWerte_Ausgang;
+// Where a cancelled search stopped.
+extern std::atomic<long double> XWerte_Abbruch_X;
+// The line for XWerte_Ausgang, empty for Such_Ausgang::Keiner.
+std::string Ausgang_Zeile();
+// The lines the result list shows for the last job, before its separator: one per solution,
+// "X%d = % .10Lg", then the line of XWerte_Ausgang where there is one.
+std::vector<std::string> Ergebnis_Zeilen();
+
+constexpr const char* Zeile_Keine_Loesung = "Keine Lösung im Suchbereich.";
+constexpr const char* Zeile_Identitaet = "Die Gleichung gilt für jedes untersuchte x.";
+constexpr const char* Zeile_Abgebrochen = "Suche abgebrochen bei x = ";
+
 // Write a search's candidates and solutions into these lists.
 void Kandidaten_Uebergeben(const std::vector<Kandidat>& kandidaten);
 void XWerte_Uebergeben(const std::vector<long double>& loesungen);
+// All of a search's result: candidates, solutions and what the list says besides.
+void Ergebnis_Uebergeben(const Such_Ergebnis& ergebnis);
 
 // The search interval of the running job.
 extern int MinX;

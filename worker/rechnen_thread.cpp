@@ -58,6 +58,7 @@ bool RechnenThread::Durchlauf() {
     }
 
     bool bericht = false;
+    XWerte_Ausgang.store(Such_Ausgang::Keiner);
     try {
         if (auftrag == Auftrag_Gleichung)
             Gleichung_Loesen();
@@ -67,6 +68,7 @@ bool RechnenThread::Durchlauf() {
         // Nothing the jobs do is expected to throw here; the windows must still get their
         // timer, or they would stay busy.
         XWerte_Anzahl = 0;
+        XWerte_Ausgang.store(Such_Ausgang::Keiner);
         Ober.Meldung_Zeigen(fehler.what());
     }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 // The background worker: polls the job protocol of worker/auftrag.h and runs the jobs, whose
 // root searches solve/ makes. Everything it does to the windows goes through its Oberflaeche.
@@ -54,4 +55,6 @@ private:
     Such_Signale Signale() const;
 
     Oberflaeche& Ober;
+    // The candidates of the last Abtasten, with their refined roots.
+    std::vector<Kandidat> letzte_kandidaten_;
 };

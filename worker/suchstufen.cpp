@@ -17,6 +17,7 @@ int RechnenThread::Abtasten(long double unten, long double oben) {
                         Signale());
     abtastung.Bis_Zum_Ende(Einteilung);
     const Abtast_Ergebnis& ergebnis = abtastung.Ergebnis();
+    letzte_kandidaten_ = ergebnis.Kandidaten;
     Kandidaten_Uebergeben(ergebnis.Kandidaten);
     if (ergebnis.Liste_Voll) Ober.Meldung_Zeigen(Meldung_Liste_Voll);
     return Kandidat_Anzahl;
@@ -28,9 +29,10 @@ long double RechnenThread::Verfeinern(long double links, long double rechts, boo
     return v.X;
 }
 
+// The scan has refined its candidates already: collecting rounds them.
 void RechnenThread::Ergebnisse_Sammeln(int anzahl) {
-    std::vector<Kandidat> kandidaten;
-    for (int j = 1; j <= anzahl; ++j)
-        kandidaten.push_back({Kandidat_Links[j], Kandidat_Rechts[j]});
-    XWerte_Uebergeben(Loesungen_Sammeln(LinkeSeite, RechteSeite, kandidaten));
+    const auto n =
+        std::min(static_cast<std::size_t>(std::max(anzahl, 0)), letzte_kandidaten_.size());
+    XWerte_Uebergeben(Loesungen_Sammeln(
+        std::vector<Kandidat>(letzte_kandidaten_.begin(), letzte_kandidaten_.begin() + n)));
 }

@@ -1,6 +1,8 @@
 #include "solve/abtast_block.h"
 #include "solve/abtastung.h"
+#include "solve/runden.h"
 #include "solve/suche.h"
+#include "ui/beispiele.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +17,6 @@
 #include <utility>
 #include <vector>
 
-// The example texts as the equation tab holds them. Plain data: compiled in here, since the
-// core tests do not link the window library.
-#include "ui/beispiele.cpp"
-
 namespace {
 
 // Everything a scan leaves that anyone can see.
@@ -26,13 +24,13 @@ struct Abtast_Bild {
     int anzahl = 0;
     std::vector<double> links;
     std::vector<double> rechts;
+    std::vector<long double> wurzeln;
     int fortschritt = 0;
     bool liste_voll = false;
+    bool identitaet = false;
     bool abgebrochen = false;
     long long schritt = 0;
     long double bis_x = 0;
-    long double x_links = 0;
-    long double x_rechts = 0;
 };
 
 // How a scan is made: one step after the other, or in blocks on `threads` threads.
@@ -92,14 +90,14 @@ protected:
         for (const Kandidat& k : e.Kandidaten) {
             bild.links.push_back(k.Links);
             bild.rechts.push_back(k.Rechts);
+            bild.wurzeln.push_back(k.X);
         }
         bild.fortschritt = fortschritt_.load();
         bild.liste_voll = e.Liste_Voll;
+        bild.identitaet = e.Identitaet;
         bild.abgebrochen = e.Abgebrochen;
         bild.schritt = e.Schritt;
         bild.bis_x = e.Bis_X;
-        bild.x_links = links_formel_.X;
-        bild.x_rechts = rechts_formel_.X;
         return bild;
     }
 
@@ -124,13 +122,13 @@ void Gleich_Erwarten(const Abtast_Bild& bild, const Abtast_Bild& erwartet) {
     EXPECT_EQ(bild.anzahl, erwartet.anzahl);
     EXPECT_EQ(bild.links, erwartet.links);
     EXPECT_EQ(bild.rechts, erwartet.rechts);
+    EXPECT_EQ(bild.wurzeln, erwartet.wurzeln);
     EXPECT_EQ(bild.fortschritt, erwartet.fortschritt);
     EXPECT_EQ(bild.liste_voll, erwartet.liste_voll);
+    EXPECT_EQ(bild.identitaet, erwartet.identitaet);
     EXPECT_EQ(bild.abgebrochen, erwartet.abgebrochen);
     EXPECT_EQ(bild.schritt, erwartet.schritt);
     EXPECT_EQ(bild.bis_x, erwartet.bis_x);
-    EXPECT_EQ(bild.x_links, erwartet.x_links);
-    EXPECT_EQ(bild.x_rechts, erwartet.x_rechts);
 }
 
 const Weg Einzeln{0, 0};
@@ -221,8 +219,16 @@ INSTANTIATE_TEST_SUITE_P(
         Abtastfall{"faulting_points", "x+0*(expn(11000*x)*expn(11000*x))", "0.25", -1, 1, 100},
         Abtastfall{"poles_on_grid_points", "1/x", "1/x", -1, 1, 100},
         Abtastfall{"jumps_at_poles_between_points", "tan(x)", "0", -20, 20, 100},
-        Abtastfall{"jump_limit_at_step_0_1", "19*(x/sqrt(x*x))", "0", -1, 1, 10},
-        Abtastfall{"jump_limit_at_step_0_001", "10*(x/sqrt(x*x))", "0", -1, 1, 1000},
+        Abtastfall{"jump_across_a_failed_grid_point", "19*(x/sqrt(x*x))", "0", -1, 1, 10},
+        Abtastfall{"jump_between_grid_points", "10*(x/sqrt(x*x))", "0", -1, 1, 7},
+        // A root next to a pole on a grid point, inside the gap's edge.
+        Abtastfall{"root_beside_a_pole_on_a_grid_point", "X+1", "79+2/(X+3)", -10, 10, 10},
+        Abtastfall{"touching_roots", "cos(x)", "1", -20, 20, 100},
+        // Two roots between the same two grid points: a minimum across 0.
+        Abtastfall{"two_roots_between_grid_points", "(x-0.3331)*(x-0.3338)", "0", -1, 1, 100},
+        // Noise around a constant makes many small minima, none near 0.
+        Abtastfall{"noise_around_a_constant", "sin(x)^2+cos(x)^2", "2", -30, 30, 100},
+        Abtastfall{"identity", "x+x", "2*x", -30, 30, 100},
         Abtastfall{"other_step_width", "sin(x)", "0.3", -40, 40, 7},
         // k = -7.5 is no whole number: the threads cannot count this grid and are not used.
         Abtastfall{"grid_of_halves", "sin(x)", "0.3", -3, 40, 2.5L},
@@ -238,8 +244,8 @@ protected:
     std::atomic<bool> halt{false};
     Block_Ergebnis ergebnis{};
 
-    // The grid of step width 0.01 from x = -1 on: step i lies at -1 + i / 100.
-    const Abtast_Raster raster{-100, 0, 100, 15};
+    // The grid of step width 0.01 from x = -1 on: step i lies at -1 + i / 100; 200 steps.
+    const Abtast_Raster raster{{-100, 0, 100}, 200};
 
     bool Auswerten(const char* links, long long erster, long long letzter) {
         return Auswerten(links, raster, erster, letzter);
@@ -254,58 +260,70 @@ protected:
         return Block_Auswerten(mit, erster, letzter, links_formel, rechts_formel, halt, ergebnis);
     }
 
-    std::vector<std::pair<long long, long long>> Ereignisse() const {
-        std::vector<std::pair<long long, long long>> liste;
-        for (int j = 0; j < ergebnis.Anzahl; ++j)
-            liste.emplace_back(ergebnis.Ereignisse[j].Links, ergebnis.Ereignisse[j].Schritt);
+    std::vector<std::pair<long long, long double>> Funde() const {
+        std::vector<std::pair<long long, long double>> liste;
+        for (const Block_Fund& fund : ergebnis.Funde)
+            liste.emplace_back(fund.Schritt, Runden(fund.Fund.X, 10));
         return liste;
     }
 };
 
-TEST_F(Block_Test, RecordsZerosAndSignChangesBetweenItsOwnGoodPoints) {
-    // Fails for |x - 0.5| < 0.0224, hiding the zero on x = 0.5, changes sign across that
-    // failed run, and is exactly 0 on x = -0.5 (step 50).
-    const char* links = "(x-0.5)*(x+0.5)/sqrt((x-0.5)^2-0.0005)";
+TEST_F(Block_Test, JudgesTheEventsAroundItsOwnSteps) {
+    // Fails for |x - 0.5| < 0.0224, hiding the zero on x = 0.5: a gap with the same sign on
+    // either edge, so no root; a sign change at x = 0 (step 100) and an exact zero on
+    // x = -0.5 (step 50).
+    const char* links = "x*(x-0.5)*(x+0.5)/sqrt((x-0.5)^2-0.0005)";
     ASSERT_TRUE(Auswerten(links, 40, 160));
-    EXPECT_EQ(ergebnis.Erster_Guter, 40);
-    EXPECT_EQ(ergebnis.Letzter_Guter, 160);
+    EXPECT_TRUE(ergebnis.Vorgaenger_Gut);
+    ASSERT_TRUE(ergebnis.Hat_Ersten);
+    EXPECT_EQ(ergebnis.Erster.Schritt, 40);
+    ASSERT_EQ(ergebnis.Letzte_Anzahl, 2);
+    EXPECT_EQ(ergebnis.Letzte[0].Schritt, 159);
+    EXPECT_EQ(ergebnis.Letzte[1].Schritt, 160);
     long double d = 0;
     ASSERT_TRUE(Differenz_Bilden(links_formel, rechts_formel, raster.X(160), d));
-    EXPECT_EQ(ergebnis.D_Letzter, d);
-    const std::vector<std::pair<long long, long long>> erwartet{{50, 50}, {147, 153}};
-    EXPECT_EQ(Ereignisse(), erwartet);
-    EXPECT_FALSE(ergebnis.Wechsel_Danach);
+    EXPECT_EQ(ergebnis.Letzte[1].D, d);
+    const std::vector<std::pair<long long, long double>> erwartet{{50, -0.5L}, {100, 0}};
+    EXPECT_EQ(Funde(), erwartet);
     EXPECT_EQ(ergebnis.Bis, 160);
 }
 
-TEST_F(Block_Test, LeavesTheSignChangeOfItsFirstGoodPointToTheMerge) {
-    ASSERT_TRUE(Auswerten("x", 101, 110)); // positive from its first point on
-    EXPECT_EQ(ergebnis.Erster_Guter, 101);
-    EXPECT_EQ(ergebnis.D_Erster, raster.X(101));
-    EXPECT_EQ(ergebnis.Anzahl, 0);
+TEST_F(Block_Test, LeavesTheGapIntoItsFirstGoodPointToTheMerge) {
+    // x = 0 (step 100, the step before the block) fails; the root at 0.005 lies in the gap's
+    // edge, which only the merge can judge.
+    ASSERT_TRUE(Auswerten("sqrt(x-0.001)-0.0632455532", 101, 110));
+    EXPECT_FALSE(ergebnis.Vorgaenger_Gut);
+    EXPECT_EQ(ergebnis.Erster.Schritt, 101);
+    EXPECT_TRUE(ergebnis.Funde.empty());
 }
 
 TEST_F(Block_Test, WithoutAGoodPointHasNoFirstOrLast) {
     ASSERT_TRUE(Auswerten("sqrt(x)", 1, 99));
-    EXPECT_EQ(ergebnis.Erster_Guter, 0);
-    EXPECT_EQ(ergebnis.Letzter_Guter, 0);
-    EXPECT_EQ(ergebnis.Anzahl, 0);
+    EXPECT_FALSE(ergebnis.Hat_Ersten);
+    EXPECT_EQ(ergebnis.Letzte_Anzahl, 0);
+    EXPECT_TRUE(ergebnis.Funde.empty());
     EXPECT_EQ(ergebnis.Bis, 99);
 }
 
-// Past 1000 candidates only the next sign change counts: the list is full by then, so the
-// scan ends there, and the block ends with it.
-TEST_F(Block_Test, KeepsTheFirst1000CandidatesAndTheNextSignChange) {
-    // x <= 0: exactly 0, 2000 grid points of step 0.001 from x = -2 on; x > 0: 2x sin(50x),
-    // whose first sign change lies near 0.0628.
-    const Abtast_Raster fein{-2000, 0, 1000, 10};
+// The minimum of |difference| on the block's last step needs the step after it: the block
+// judges it, and its successor does not judge it again.
+TEST_F(Block_Test, JudgesTheMinimumOnItsLastStep) {
+    const char* links = "(x-0.3333333333)^2";
+    ASSERT_TRUE(Auswerten(links, 100, 133));
+    EXPECT_EQ(Funde(), (std::vector<std::pair<long long, long double>>{{133, 0.3333333333L}}));
+    ASSERT_TRUE(Auswerten(links, 134, 200));
+    EXPECT_TRUE(ergebnis.Funde.empty());
+}
+
+// Past XWerte_Max + 1 roots nothing can be listed: the block keeps that many and stops at the
+// first difference other than 0, where the scan ends.
+TEST_F(Block_Test, KeepsOneRootMoreThanTheListAndStopsWhereTheScanEnds) {
+    // x <= 0: exactly 0, 2000 grid points of step 0.001 from x = -2 on; x > 0: 2x sin(50x).
+    const Abtast_Raster fein{{-2000, 0, 1000}, 3000};
     ASSERT_TRUE(Auswerten("(x+sqrt(x^2))*sin(50*x)", fein, 1, 3000));
-    EXPECT_EQ(ergebnis.Anzahl, XWerte_Max);
-    EXPECT_EQ(ergebnis.Ereignisse[XWerte_Max - 1].Schritt, 1000);
-    ASSERT_TRUE(ergebnis.Wechsel_Danach);
-    EXPECT_EQ(ergebnis.Danach.Schritt, 2063);
-    EXPECT_EQ(ergebnis.Danach.Links, 2062);
-    EXPECT_EQ(ergebnis.Bis, 2063);
+    EXPECT_EQ(ergebnis.Funde.size(), static_cast<std::size_t>(XWerte_Max) + 1);
+    EXPECT_EQ(ergebnis.Erster_Nichtnull, 2001);
+    EXPECT_EQ(ergebnis.Bis, 2001);
 }
 
 TEST_F(Block_Test, GivesUpWhenHalted) {

@@ -10,7 +10,9 @@
 #include <atomic>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -99,29 +101,25 @@ TEST_F(Worker_Test, SqrtAgainstSineSkipsTheNegativeHalf) {
     }
 }
 
-TEST_F(Worker_Test, IdentityFillsTheListWithExactZerosWithoutAMessage) {
-    Gleichung("x", "x");
-    Auftrag_Ausfuehren(Auftrag_Gleichung);
-
-    ASSERT_EQ(XWerte_Anzahl, XWerte_Max);
-    for (int j = 1; j <= XWerte_Max; ++j)
-        ASSERT_EQ(XWerte[j], Runden((-100000 + j - 1) / 100.0L, 10)) << "j = " << j;
-    EXPECT_EQ(std::count_if(ober.Aufrufe.begin(), ober.Aufrufe.end(),
-                            [](const std::string& a) { return a.rfind("Meldung:", 0) == 0; }),
-              0);
-    EXPECT_EQ(Fortschritt.load(), 200000); // the scan ran to its end
-}
-
-TEST_F(Worker_Test, EqualQuotientsListEveryGridPointButThePole) {
-    Gleichung("1/x", "1/x");
-    ober.Texte[Feld::Bereich] = "1";
-    Auftrag_Ausfuehren(Auftrag_Gleichung);
-
-    const std::vector<long double> loesungen = Ergebnisse();
-    ASSERT_EQ(loesungen.size(), 200U); // -1 .. -0.01 and 0.01 .. 1
-    EXPECT_EQ(loesungen.front(), -1);
-    EXPECT_EQ(loesungen.back(), 1);
-    EXPECT_EQ(std::count(loesungen.begin(), loesungen.end(), 0.0L), 0);
+// Exact zeros at every good grid point: the equation holds for every x looked at, so no single
+// root is listed, and the full list is no reason for the message.
+TEST_F(Worker_Test, IdentityListsNoRootAndSaysSo) {
+    for (const auto& [links, rechts, bereich] :
+         {std::tuple{"x", "x", "1000"}, std::tuple{"", "", "1000"},
+          std::tuple{"1/x", "1/x", "1"}}) {
+        SCOPED_TRACE(std::string(links) + " = " + rechts);
+        Gleichung(links, rechts);
+        ober.Texte[Feld::Bereich] = bereich;
+        ober.Aufrufe.clear();
+        Auftrag_Ausfuehren(Auftrag_Gleichung);
+        EXPECT_EQ(XWerte_Anzahl, 0);
+        EXPECT_EQ(XWerte_Ausgang.load(), Such_Ausgang::Identitaet);
+        EXPECT_EQ(Ausgang_Zeile(), "Die Gleichung gilt für jedes untersuchte x.");
+        EXPECT_EQ(std::count_if(ober.Aufrufe.begin(), ober.Aufrufe.end(),
+                                [](const std::string& a) { return a.rfind("Meldung:", 0) == 0; }),
+                  0);
+        EXPECT_EQ(Fortschritt.load(), 2 * std::stoi(bereich) * 100); // the scan ran to its end
+    }
 }
 
 TEST_F(Worker_Test, UnknownWordSearchesNothing) {
@@ -238,8 +236,7 @@ TEST(Abtastung_Test, CancelKeepsTheCandidatesFoundBefore) {
     EXPECT_TRUE(ergebnis.Abgebrochen);
     EXPECT_EQ(ergebnis.Bis_X, 0);
 
-    EXPECT_EQ(Loesungen_Sammeln(links, rechts, ergebnis.Kandidaten),
-              std::vector<long double>{-1.4142135624L});
+    EXPECT_EQ(Loesungen_Sammeln(ergebnis.Kandidaten), std::vector<long double>{-1.4142135624L});
 }
 
 TEST_F(Worker_Test, JobScansAtTheStepWidthOfThePage) {
@@ -251,57 +248,51 @@ TEST_F(Worker_Test, JobScansAtTheStepWidthOfThePage) {
     EXPECT_EQ(Ergebnisse(), std::vector<long double>{0.5L});
 }
 
-TEST_F(Worker_Test, FailedPointsAreBridged) {
-    // sqrt fails for |x - 0.5| < 0.02, around the root.
+// sqrt fails for |x - 0.5| < 0.02, around the root: the scan cannot see it, and what it cannot
+// evaluate is no root.
+TEST_F(Worker_Test, RootInsideAnUndefinedStretchIsNone) {
     Seiten_Setzen("x+0*sqrt((x-0.5)^2-0.0004)", "0.5");
     Rechnen_Flag.store(1);
-    ASSERT_EQ(worker.Abtasten(-1, 1), 1);
-    EXPECT_GE(Kandidat_Links[1], 0.47);
-    EXPECT_LE(Kandidat_Links[1], 0.48);
-    EXPECT_GE(Kandidat_Rechts[1], 0.52);
-    EXPECT_LE(Kandidat_Rechts[1], 0.53);
+    EXPECT_EQ(worker.Abtasten(-1, 1), 0);
 }
 
 struct Sprungfall {
     const char* name;
     long double schritte_je_einheit;
     int sprung;
-    int kandidaten;
 };
 
-class Sprung_Grenzen : public Worker_Test, public testing::WithParamInterface<Sprungfall> {};
+class Spruenge : public Worker_Test, public testing::WithParamInterface<Sprungfall> {};
 
-// A step from -h to h across the failed point x = 0 is a sign change only below the limit.
-TEST_P(Sprung_Grenzen, DependOnTheStepWidth) {
+// A step from -h to h at x = 0, where the quotient is not defined: small or large, on a grid
+// point or between two, it is never a root.
+TEST_P(Spruenge, AreNoRoots) {
     const Sprungfall& fall = GetParam();
     Schritte_je_Einheit.store(fall.schritte_je_einheit);
     // x*x and sqrt are correctly rounded, so the quotient is exactly -1 or 1.
     const std::string links = std::to_string(fall.sprung) + "*(x/sqrt(x*x))";
     Seiten_Setzen(links.c_str(), "0");
     Rechnen_Flag.store(1);
-    EXPECT_EQ(worker.Abtasten(-1, 1), fall.kandidaten);
+    EXPECT_EQ(worker.Abtasten(-1, 1), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Sprung_Grenzen,
-                         testing::Values(Sprungfall{"step_0_1_below", 10, 19, 1},
-                                         Sprungfall{"step_0_1_at", 10, 20, 0},
-                                         Sprungfall{"step_0_01_below", 100, 14, 1},
-                                         Sprungfall{"step_0_01_at", 100, 15, 0},
-                                         Sprungfall{"step_0_001_below", 1000, 9, 1},
-                                         Sprungfall{"step_0_001_at", 1000, 10, 0},
-                                         Sprungfall{"other_step_below", 7, 4, 1},
-                                         Sprungfall{"other_step_at", 7, 5, 0}),
+INSTANTIATE_TEST_SUITE_P(Faelle, Spruenge,
+                         testing::Values(Sprungfall{"small_at_step_0_1", 10, 1},
+                                         Sprungfall{"large_at_step_0_1", 10, 1000},
+                                         Sprungfall{"small_at_step_0_01", 100, 1},
+                                         Sprungfall{"small_at_step_0_001", 1000, 1},
+                                         Sprungfall{"between_grid_points", 7, 4},
+                                         Sprungfall{"large_between_grid_points", 7, 100000}),
                          [](const auto& zeile) { return std::string(zeile.param.name); });
 
 // ---- The refinement on its own -----------------------------------------------------------------
 
-TEST_F(Worker_Test, RefinementStartsFromTheMidpointWhenTheChordIsFlat) {
-    // g(1) = g(3) = 0.5: the midpoint 2 gives g = -0.5, then the chord to the fixed end 3.
-    Seiten_Setzen("(x-2)^2", "0.5");
+TEST_F(Worker_Test, RefinementGivesTheRootBetweenAdjacentValues) {
+    Seiten_Setzen("x^2", "2");
     bool fehlgeschlagen = true;
-    const long double x = worker.Verfeinern(1, 3, fehlgeschlagen);
+    const long double x = worker.Verfeinern(1, 2, fehlgeschlagen);
     EXPECT_FALSE(fehlgeschlagen);
-    EXPECT_EQ(Runden(x, 10), 2.7071067812L);
+    EXPECT_NEAR(x, std::sqrt(2.0L), 2 * std::numeric_limits<long double>::epsilon());
 }
 
 struct Fehlschlagfall {
@@ -321,15 +312,15 @@ TEST_P(Fehlschlaege, FailTheCandidate) {
     EXPECT_TRUE(fehlgeschlagen);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, Fehlschlaege,
-    testing::Values(
-        // The first chord lands on x = 0 exactly, where the quotient divides by zero.
-        Fehlschlagfall{"division_by_zero", "x/sqrt(x^2)", -0.5L, 0.5L},
-        // The first chord lands at 0.1, where g equals g(b): the estimate never moves again.
-        Fehlschlagfall{"no_convergence", "x/sqrt(x^2)", -0.3L, 0.5L},
-        Fehlschlagfall{"domain_error_at_an_end", "ln(x)", -1, 2},
-        Fehlschlagfall{"arithmetic_fault", "x-0.6+0*(expn(11000*x)*expn(11000*x))", 0.5L, 0.7L}),
-    [](const auto& zeile) { return std::string(zeile.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, Fehlschlaege,
+                         testing::Values(
+                             // A jump at 0, where the quotient divides by zero.
+                             Fehlschlagfall{"jump", "x/sqrt(x^2)", -0.5L, 0.5L},
+                             Fehlschlagfall{"pole", "1/(x-0.005)", 0, 0.01L},
+                             Fehlschlagfall{"no_sign_change", "(x-2)^2-0.5", 1, 3},
+                             Fehlschlagfall{"domain_error_at_an_end", "ln(x)", -1, 2},
+                             Fehlschlagfall{"arithmetic_fault",
+                                            "x-0.6+0*(expn(11000*x)*expn(11000*x))", 0.5L, 0.7L}),
+                         [](const auto& zeile) { return std::string(zeile.param.name); });
 
 } // namespace

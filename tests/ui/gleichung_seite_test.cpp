@@ -172,7 +172,25 @@ private slots:
         QCOMPARE(Loesen("2*x", "3,25"), (QStringList{"2*x = 3,25", "", "X1 =  1.625", Trenner}));
     }
 
-    void keine_loesung() { QCOMPARE(Loesen("x^2", "-1"), (QStringList{"x^2 = -1", "", Trenner})); }
+    void keine_loesung() {
+        QCOMPARE(Loesen("x^2", "-1"),
+                 (QStringList{"x^2 = -1", "", "Keine Lösung im Suchbereich.", Trenner}));
+    }
+
+    void gilt_ueberall() {
+        QCOMPARE(
+            Loesen("x+x", "2*x"),
+            (QStringList{"x+x = 2*x", "", "Die Gleichung gilt für jedes untersuchte x.", Trenner}));
+    }
+
+    // A root where the graph only touches the axis, and one on a grid point between them.
+    void beruehrende_nullstellen() {
+        Seite()->Bereich_Edit->setText("10");
+        const QStringList liste = Loesen("cos(x)", "1");
+        Seite()->Bereich_Edit->setText("1000");
+        QCOMPARE(liste, (QStringList{"cos(x) = 1", "", "X1 = -6.283185307", "X2 =  0",
+                                     "X3 =  6.283185307", Trenner}));
+    }
 
     void unbekanntes_wort() {
         QCOMPARE(Loesen("sinx", "0.5"),
@@ -195,6 +213,7 @@ private slots:
         const QStringList liste = Liste();
         if (!liste.isEmpty()) {
             QCOMPARE(liste.first(), QString("sin(x) = 0"));
+            QVERIFY(liste.at(liste.size() - 2).startsWith("Suche abgebrochen bei x = -"));
             QCOMPARE(liste.last(), Trenner);
         }
         QCOMPARE(Rechnen_Flag.load(), 0);
