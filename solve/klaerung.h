@@ -2,6 +2,7 @@
 
 #include "engine/formel.h"
 #include "solve/ereignisse.h"
+#include "solve/klaerung_vorlage.h"
 #include "solve/suche.h"
 
 // What an event of the scan is: refined until its root stands between adjacent floating-point
@@ -14,11 +15,6 @@
 // it no root either. A local minimum of |difference| is a root where it touches 0 to the
 // rounding level of the two sides; where the minimum lies across 0 after all, the graph
 // crosses twice between the grid points and both crossings are judged as sign changes.
-struct Klaerung {
-    int Anzahl = 0; // roots found: 0, 1 or 2
-    long double Wurzeln[2] = {};
-};
-
 Klaerung Klaeren(Formel& links, Formel& rechts, const Ereignis& ereignis);
 
 // A sign change between the good points a and b (a.X < b.X, a.D * b.D < 0).
