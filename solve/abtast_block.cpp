@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -52,6 +53,18 @@ public:
     }
 
     void Gescheitert(long long schritt) noexcept { sucher_.Gescheitert(schritt); }
+
+    // Takes the plain points j..bis-1 of the row (step schritt_0 + j) in one run where it may:
+    // inside the block, once its first point and first difference other than 0 are known.
+    // Returns the index of the next point to take one by one.
+    int Ohne_Ereignis(long long schritt_0, const long double* l, const long double* r,
+                      const unsigned char* gescheitert, int j, int bis) noexcept {
+        if (!e_.Hat_Ersten || e_.Erster_Nichtnull == 0) return j;
+        const long long von = std::max<long long>(erster_ - schritt_0, j);
+        const long long ende = std::min<long long>(letzter_ - schritt_0 + 1, bis);
+        if (von != j || ende <= j) return j;
+        return sucher_.Ohne_Ereignis(schritt_0, l, r, gescheitert, j, static_cast<int>(ende));
+    }
 
     // The block's own last good points, before the point past its end joins them.
     void Festhalten() noexcept {
@@ -125,13 +138,12 @@ bool Block_Auswerten(const Abtast_Raster& raster, long long erster, long long le
             // Differenz_Bilden.
             links.Reihe_Auswerten(x, n, l, gescheitert, speicher_links);
             rechts.Reihe_Auswerten(x, n, r, gescheitert, speicher_rechts);
-            for (int j = 0; j < n; ++j) {
+            for (int j = sammler.Ohne_Ereignis(i, l, r, gescheitert, 0, n); j < n;
+                 j = sammler.Ohne_Ereignis(i, l, r, gescheitert, j + 1, n)) {
                 const long double d = l[j] - r[j];
                 if (gescheitert[j] != 0 || !std::isfinite(d)) {
                     sammler.Gescheitert(i + j);
-                    continue;
-                }
-                if (sammler.Gut(i + j, d)) {
+                } else if (sammler.Gut(i + j, d)) {
                     ergebnis.Bis = std::min(i + j, letzter);
                     return true;
                 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 // A point of a scan's grid: its step, its x and, for a good point, the difference of the two
 // sides there.
@@ -72,6 +73,43 @@ public:
         }
         return Punkt_Pruefen(schritt, d, liste);
     }
+    // Takes the points von.. of a row as long as they complete no event and are of the plain
+    // kind Punkt passes inline, and returns where it stopped: the index of the first point
+    // Punkt must look at (or that failed), or bis. Point j lies at step schritt_0 + j, with the
+    // sides' values l[j] and r[j] and the row's failure mark. The scan's hot loop: the values
+    // stay in registers, and only the last two points are written.
+    int Ohne_Ereignis(long long schritt_0, const long double* l, const long double* r,
+                      const unsigned char* gescheitert, int von, int bis) noexcept {
+        if (!fluss_ || von >= bis) return von;
+        long double vorletzter = punkte_[1 - neu_].D;
+        long double letzter = punkte_[neu_].D;
+        long double betrag_vorletzter = std::fabs(vorletzter);
+        long double betrag_letzter = std::fabs(letzter);
+        int j = von;
+        for (; j < bis; ++j) {
+            const long double d = l[j] - r[j];
+            const long double betrag = std::fabs(d);
+            // The product is false for 0 and a sign change; the bound for a difference that
+            // overflowed.
+            if (gescheitert[j] != 0 || !(letzter * d > 0) || !(betrag <= Groesste) ||
+                (betrag_letzter < betrag_vorletzter && betrag_letzter <= betrag))
+                break;
+            vorletzter = letzter;
+            betrag_vorletzter = betrag_letzter;
+            letzter = d;
+            betrag_letzter = betrag;
+        }
+        if (j == von) return j;
+        if (j - von >= 2) {
+            neu_ = 0;
+            punkte_[1] = {schritt_0 + j - 2, vorletzter};
+        } else {
+            neu_ = 1 - neu_;
+        }
+        punkte_[neu_] = {schritt_0 + j - 1, letzter};
+        return j;
+    }
+
     // A failed point: the start or the end of a gap after a good point.
     void Gescheitert(long long schritt) noexcept {
         if (anzahl_ == 0) return;
@@ -95,6 +133,8 @@ public:
     Gitterpunkt Vorletzter() const noexcept { return Voll(punkte_[1 - neu_]); }
 
 private:
+    static constexpr long double Groesste = std::numeric_limits<long double>::max();
+
     struct Punkt_Kurz {
         long long Schritt = 0;
         long double D = 0;
