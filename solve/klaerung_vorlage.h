@@ -69,7 +69,7 @@ struct Klammer {
 // grid point (a root's bracket holds values shrinking toward 0).
 struct Pol {};
 constexpr long double Pol_Faktor = 0x1p16L;
-constexpr long double Pol_Breite = 0x1p-8L;
+constexpr long double Pol_Breite = 0x1p-5L;
 
 // The differences a bracketing computed last, so that its ends need no second evaluation.
 template <class Funktion> class Gemerkt {
