@@ -51,10 +51,9 @@ struct Verteilung {
     std::size_t Platz(long long b) const { return static_cast<std::size_t>(b) % Plaetze.size(); }
 };
 
-void Helfer(Verteilung& v, const Formel& links_vorlage, const Formel& rechts_vorlage) {
-    // Copies of their own: evaluating writes X, Fehler and the positions into the object.
-    Formel links = links_vorlage;
-    Formel rechts = rechts_vorlage;
+// The sides are the thread's own copies: evaluating writes X, Fehler and the positions into
+// the object.
+void Helfer(Verteilung& v, Formel links, Formel rechts) {
     const auto plaetze = static_cast<long long>(v.Plaetze.size());
     for (;;) {
         long long b;
@@ -89,7 +88,9 @@ public:
         threads_.reserve(static_cast<std::size_t>(anzahl));
         for (int t = 0; t < anzahl; ++t) {
             try {
-                threads_.emplace_back(Helfer, std::ref(v), std::cref(links), std::cref(rechts));
+                // The copies are made here, on the merging thread, before it evaluates the
+                // sides itself to close a gap before a block.
+                threads_.emplace_back(Helfer, std::ref(v), links, rechts);
             } catch (const std::system_error&) {
                 break; // fewer threads, or none: the caller decides
             }
