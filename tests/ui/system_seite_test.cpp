@@ -1,6 +1,7 @@
 #include "support/ergebnisliste.h"
 #include "support/ui_fixture.h"
 
+#include "solve/gausalgorithmus.h"
 #include "solve/text/c_format.h"
 #include "solve/text/umwandlung.h"
 #include "ui/formulare.h"
@@ -21,7 +22,11 @@
 #include <QTableView>
 #include <QTest>
 
+#include <cinttypes>
 #include <cmath>
+#include <cstdint>
+#include <ctime>
+#include <string>
 
 namespace {
 
@@ -97,6 +102,19 @@ void System_Tippen(const Gleichungen& gleichungen) {
         }
     }
     Taste(Qt::Key_Escape);
+}
+
+// FNV-1a over the outcome and every value written exactly (hexadecimal floating point).
+std::uint64_t Fingerabdruck(const Gausalgorithmus& g, bool keine_loesung, int n) {
+    std::string text = keine_loesung ? "-" : "+";
+    for (int i = 1; i <= n; ++i)
+        text += Format_C("%La;", g.Ergebnis(i));
+    std::uint64_t hash = 14695981039346656037u;
+    for (const unsigned char zeichen : text) {
+        hash ^= zeichen;
+        hash *= 1099511628211u;
+    }
+    return hash;
 }
 
 void Alle_Zellen_Pruefen(const QString& erwartet) {
@@ -398,6 +416,74 @@ private slots:
         Seite()->Uhr = [] { return std::time_t{1234568}; };
         Maus_Klicken(Seite()->Beispiel_XYZ);
         QVERIFY(tabelle() != erste_tabelle);
+    }
+
+    // The examples of the page keep their results bit for bit; the hashes were recorded from
+    // the solver before it learned to judge small pivots and the rank of a system. The page's
+    // own solve reads the same cells, so its list shows the same values.
+    void beispiele_behalten_ihre_bits_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QList<quint64>>("hashes");
+        QTest::newRow("n = 2") << 2
+                               << QList<quint64>{0xc487455d545f65fau, 0x6237beb4e8c59d92u,
+                                                 0xc9c42a00d2ef085au, 0xc70365db5cb4008du};
+        QTest::newRow("n = 3") << 3
+                               << QList<quint64>{0x553d6d818c07258cu, 0xf7f85c1a324484f7u,
+                                                 0x507cfc657fe040f3u, 0x5ca22d22f8100520u};
+        QTest::newRow("n = 4") << 4
+                               << QList<quint64>{0x7e70bf164ce2accbu, 0x6014d2ec7bcaaf94u,
+                                                 0x7497350bff26a716u, 0xd403eaffae4bc199u};
+        QTest::newRow("n = 5") << 5
+                               << QList<quint64>{0xc5cd365dfa128ca1u, 0x8feaabc651481efbu,
+                                                 0x965aee6b63e5d69eu, 0x077f475f9a891ce0u};
+        QTest::newRow("n = 6") << 6
+                               << QList<quint64>{0x6dd19e32ff2a2eb1u, 0x8644e6fbaafa52bcu,
+                                                 0x457848630ba40d38u, 0xb69307b4a74df170u};
+        QTest::newRow("n = 7") << 7
+                               << QList<quint64>{0xcedfd7fe8240b531u, 0x37bab56df0e3e4ddu,
+                                                 0x479bb31f4645846cu, 0x6a4beaada9d00bc4u};
+        QTest::newRow("n = 8") << 8
+                               << QList<quint64>{0x8adb132d8f5d7220u, 0x4ae13d63c5d8cf8eu,
+                                                 0x26cfb22c29f7aa3au, 0x4c282e7b5c5c5c1eu};
+        QTest::newRow("n = 9") << 9
+                               << QList<quint64>{0xa3eb6440cfffa3b3u, 0x9954f26d1e194683u,
+                                                 0xf355eaaf8c3b2912u, 0x424117401a93899cu};
+        QTest::newRow("n = 10") << 10
+                                << QList<quint64>{0x322ff838fe9112b0u, 0x59c51a0f3562eccfu,
+                                                  0xc20c9187d5964120u, 0x825f44a974ddc6f4u};
+    }
+
+    void beispiele_behalten_ihre_bits() {
+        QFETCH(int, n);
+        QFETCH(QList<quint64>, hashes);
+        const std::time_t sekunden[] = {1700000000, 20110101, 1234567, 987654321};
+        Anzahl_Waehlen(n);
+        QString ist;
+        bool gleich = hashes.size() == 4;
+        for (int versuch = 0; versuch < 4; ++versuch) {
+            const std::time_t sekunde = sekunden[versuch];
+            Seite()->Uhr = [sekunde] { return sekunde; };
+            Maus_Klicken(Seite()->Liste_Loeschen);
+            Maus_Klicken(Seite()->Beispiel_XYZ);
+            Gauss_Matrix koeffizienten{};
+            Gauss_Vektor werte{};
+            for (int r = 1; r <= n; ++r) {
+                werte[r] = StrToFloat(Seite()->Zelle(1, r).toStdString());
+                for (int c = 1; c <= n; ++c)
+                    koeffizienten[c][r] = StrToFloat(Seite()->Zelle(c + 1, r).toStdString());
+            }
+            Gausalgorithmus g;
+            const bool keine_loesung = g.Loesen(koeffizienten, werte, n);
+            QVERIFY(!keine_loesung);
+            for (int i = 1; i <= n; ++i)
+                QCOMPARE(Listenzeilen()[n + 1 + i],
+                         QString::fromStdString(Format_C("X[%d] = % .10LG", i, g.Ergebnis(i))));
+            const std::uint64_t hash = Fingerabdruck(g, keine_loesung, n);
+            ist += QString::fromStdString(
+                Format_C("%s0x%016" PRIx64 "u", versuch == 0 ? "" : ", ", hash));
+            gleich = gleich && hash == hashes[versuch];
+        }
+        QVERIFY2(gleich, qPrintable("now {" + ist + "}"));
     }
 
     void beispiel_mit_zehn_unbekannten_bild() {
