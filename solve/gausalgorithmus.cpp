@@ -1,33 +1,65 @@
 #include "solve/gausalgorithmus.h"
 
 #include "engine/gleitkomma_fehler.h"
+#include "solve/gauss_pruefung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
+
+namespace {
+
+// A value counts as zero when it is no larger than n * 64 rounding errors of the terms that
+// made it: the rounding of the input and of the at most 2n operations per element, with room
+// to spare, while a regular system has to be within a factor of about 10^16 of singular to be
+// taken for singular. An answer of the cyclic order stands when its residual is that small
+// against the terms of the equations.
+constexpr long double Nullreserve = 64.0L;
+// The cyclic order gives way to row exchanges when its pivot is below this share of another
+// candidate of its column, since every such step can multiply the rounding errors by the
+// inverse share.
+constexpr long double Pivot_Anteil = 0x1p-10L;
+// The page shows ten significant digits: a solution whose error bound exceeds half a unit of
+// the tenth digit of its largest value is imprecise.
+constexpr long double Ungenau_Grenze = 5e-11L;
+
+} // namespace
 
 bool Gausalgorithmus::Loesen(const Gauss_Matrix& koeffizienten, const Gauss_Vektor& werte, int n) {
     if (n < Gauss_Min_Anzahl || n > Gauss_Max_Anzahl)
         throw std::invalid_argument("Ungültige Anzahl der Gleichungen: " + std::to_string(n) +
                                     " (erlaubt sind 2 bis 19)");
     Anzahl = n;
-    for (int j = 1; j <= n; ++j) {
-        Vektor_Kopie[j] = werte[j];
-        for (int k = 1; k <= n; ++k)
-            Matrix_Kopie[k][j] = koeffizienten[k][j];
-    }
+    rang_ = n;
+    befund_ = Gauss_Befund::Eindeutig;
+    Laden(koeffizienten, werte);
     Zuruecksetzen();
-    if (Vorwaerts_Rotierend()) {
-        // Every cyclic order met a zero pivot, which also happens to regular systems such as
-        // x1 = 1, x3 = 2, x2 = 3. The n rotations have brought the copies back to the loaded
-        // order; only row exchanges to a non-zero pivot can tell such a system from a
-        // singular one.
-        Zuruecksetzen();
-        if (Vorwaerts_Tauschend()) return true;
+    if (!Vorwaerts_Rotierend()) {
+        Rueckwaerts();
+        // The cyclic order may lose digits without a single bad pivot; its answer stands when
+        // it solves the loaded equations up to the rounding of the elimination.
+        const Gauss_Pruefung pruefung = Loesung_Pruefen(*this);
+        if (pruefung.Rueckwaertsfehler <= Nullreserve * n * Gauss_Rundungseinheit) {
+            Befund_Setzen(pruefung);
+            return false;
+        }
     }
+    // Every cyclic order met a zero pivot (which also happens to regular systems such as
+    // x1 = 1, x3 = 2, x2 = 3), or one met a pivot too small to divide by, or its answer
+    // failed the check: row exchanges to the largest pivot, from the loaded order, decide.
+    Laden(koeffizienten, werte);
+    Zuruecksetzen();
+    if (Vorwaerts_Tauschend()) return true;
     Rueckwaerts();
+    Befund_Setzen(Loesung_Pruefen(*this));
     return false;
+}
+
+void Gausalgorithmus::Befund_Setzen(const Gauss_Pruefung& pruefung) noexcept {
+    befund_ =
+        pruefung.Fehlerschranke <= Ungenau_Grenze ? Gauss_Befund::Eindeutig : Gauss_Befund::Ungenau;
 }
 
 long double Gausalgorithmus::Ergebnis(int i) const noexcept {
@@ -36,30 +68,53 @@ long double Gausalgorithmus::Ergebnis(int i) const noexcept {
 }
 
 void Gausalgorithmus::Normieren(int p) {
-    const long double d = Matrix[p][p];
-    if (d == 0.0L || d == 1.0L) return;
-    for (int k = 1; k <= Anzahl; ++k)
-        Matrix[k][p] = Gleitkomma_Pruefen(Matrix[k][p] / d, Matrix[k][p], d);
-    Vektor[p] = Gleitkomma_Pruefen(Vektor[p] / d, Vektor[p], d);
+    Normieren_In(p, p);
 }
 
 void Gausalgorithmus::Eliminieren(int p, int r) {
-    const long double d = Matrix[p][p];
-    const long double t = Matrix[p][r];
-    const long double m = (d > 0.0L && t > 0.0L) ? -std::fabs(t) : std::fabs(t);
+    Eliminieren_Mit(p, p, r);
+}
+
+// Divides equation zeile by its coefficient of unknown spalte.
+void Gausalgorithmus::Normieren_In(int zeile, int spalte) {
+    const long double d = Matrix[spalte][zeile];
+    Faktoren[zeile][zeile] = d;
+    if (d == 0.0L || d == 1.0L) return;
+    const long double betrag = std::fabs(d);
     for (int k = 1; k <= Anzahl; ++k) {
-        const long double produkt = Gleitkomma_Pruefen(Matrix[k][p] * m, Matrix[k][p], m);
-        Matrix[k][r] = Gleitkomma_Pruefen(produkt + Matrix[k][r], produkt, Matrix[k][r]);
+        Matrix[k][zeile] = Gleitkomma_Pruefen(Matrix[k][zeile] / d, Matrix[k][zeile], d);
+        Betraege[k][zeile] /= betrag;
     }
-    const long double produkt = Gleitkomma_Pruefen(Vektor[p] * m, Vektor[p], m);
+    Vektor[zeile] = Gleitkomma_Pruefen(Vektor[zeile] / d, Vektor[zeile], d);
+    Betraege_Vektor[zeile] /= betrag;
+}
+
+// Adds a multiple of equation zeile to equation r so that the coefficient of unknown spalte
+// in equation r vanishes.
+void Gausalgorithmus::Eliminieren_Mit(int zeile, int spalte, int r) {
+    const long double d = Matrix[spalte][zeile];
+    const long double t = Matrix[spalte][r];
+    const long double m = (d > 0.0L && t > 0.0L) ? -std::fabs(t) : std::fabs(t);
+    const long double betrag = std::fabs(m);
+    Faktoren[zeile][r] = m;
+    for (int k = 1; k <= Anzahl; ++k) {
+        const long double produkt = Gleitkomma_Pruefen(Matrix[k][zeile] * m, Matrix[k][zeile], m);
+        Matrix[k][r] = Gleitkomma_Pruefen(produkt + Matrix[k][r], produkt, Matrix[k][r]);
+        Betraege[k][r] += Betraege[k][zeile] * betrag;
+    }
+    const long double produkt = Gleitkomma_Pruefen(Vektor[zeile] * m, Vektor[zeile], m);
     Vektor[r] = Gleitkomma_Pruefen(produkt + Vektor[r], produkt, Vektor[r]);
+    Betraege_Vektor[r] += Betraege_Vektor[zeile] * betrag;
 }
 
 void Gausalgorithmus::Zuruecksetzen() noexcept {
     for (int j = 1; j <= Anzahl; ++j) {
         Vektor[j] = Vektor_Kopie[j];
-        for (int k = 1; k <= Anzahl; ++k)
+        Betraege_Vektor[j] = std::fabs(Vektor_Kopie[j]);
+        for (int k = 1; k <= Anzahl; ++k) {
             Matrix[k][j] = Matrix_Kopie[k][j];
+            Betraege[k][j] = std::fabs(Matrix_Kopie[k][j]);
+        }
     }
 }
 
@@ -77,18 +132,87 @@ void Gausalgorithmus::Rotieren() noexcept {
     Vektor_Kopie[Anzahl] = Vektor_Kopie[0];
 }
 
+void Gausalgorithmus::Wiederholen(Gauss_Vektor& v) const noexcept {
+    for (int p = 1; p <= Anzahl; ++p) {
+        const long double d = Faktoren[p][p];
+        if (d != 0.0L && d != 1.0L) v[p] /= d;
+        for (int r = p + 1; r <= Anzahl; ++r)
+            v[r] = v[p] * Faktoren[p][r] + v[r];
+    }
+    for (int p = Anzahl; p >= 1; --p)
+        for (int r = p - 1; r >= 1; --r)
+            v[r] = v[p] * Faktoren[p][r] + v[r];
+}
+
+void Gausalgorithmus::Wiederholen_Transponiert(Gauss_Vektor& v) const noexcept {
+    for (int p = 1; p <= Anzahl; ++p)
+        for (int r = 1; r < p; ++r)
+            v[p] = v[r] * Faktoren[p][r] + v[p];
+    for (int p = Anzahl; p >= 1; --p) {
+        for (int r = Anzahl; r > p; --r)
+            v[p] = v[r] * Faktoren[p][r] + v[p];
+        const long double d = Faktoren[p][p];
+        if (d != 0.0L && d != 1.0L) v[p] /= d;
+    }
+}
+
+void Gausalgorithmus::Laden(const Gauss_Matrix& koeffizienten, const Gauss_Vektor& werte) noexcept {
+    for (int j = 1; j <= Anzahl; ++j) {
+        Vektor_Kopie[j] = werte[j];
+        for (int k = 1; k <= Anzahl; ++k)
+            Matrix_Kopie[k][j] = koeffizienten[k][j];
+    }
+}
+
 bool Gausalgorithmus::Null_Auf_Diagonale() const noexcept {
     for (int c = 1; c <= Anzahl; ++c)
         if (Matrix[c][c] == 0.0L) return true;
     return false;
 }
 
+// Whether wert is zero up to the rounding errors of the terms (of total magnitude betraege)
+// that made it. Without a finite scale only an exact zero counts.
+bool Gausalgorithmus::Vernachlaessigbar(long double wert, long double betraege) const noexcept {
+    if (wert == 0.0L) return true;
+    if (!std::isfinite(betraege)) return false;
+    return std::fabs(wert) <= Nullreserve * Anzahl * Gauss_Rundungseinheit * betraege;
+}
+
+// A pivot that is not exactly zero (exact zeros restart the cyclic order) but is zero within
+// its rounding errors or far below another candidate of its column.
+bool Gausalgorithmus::Pivot_Zu_Klein(int p) const noexcept {
+    const long double d = Matrix[p][p];
+    if (d == 0.0L) return false;
+    if (Vernachlaessigbar(d, Betraege[p][p])) return true;
+    const long double schwelle = std::fabs(d) / Pivot_Anteil;
+    for (int r = p + 1; r <= Anzahl; ++r)
+        if (std::fabs(Matrix[p][r]) > schwelle) return true;
+    return false;
+}
+
+// The equation from ab on with the largest coefficient of unknown spalte that is not zero
+// within its rounding errors; 0 when there is none.
+int Gausalgorithmus::Pivotzeile(int spalte, int ab) const noexcept {
+    int zeile = 0;
+    long double groesste = 0.0L;
+    for (int r = ab; r <= Anzahl; ++r) {
+        const long double wert = Matrix[spalte][r];
+        if (std::fabs(wert) > groesste && !Vernachlaessigbar(wert, Betraege[spalte][r])) {
+            groesste = std::fabs(wert);
+            zeile = r;
+        }
+    }
+    return zeile;
+}
+
 // Forward pass without pivot search; a zero anywhere on the diagonal after an elimination
-// restarts it on the next cyclic order of the loaded equations. True when all n orders failed.
+// restarts it on the next cyclic order of the loaded equations. True when all n orders failed
+// or a pivot was too small to divide by.
 bool Gausalgorithmus::Vorwaerts_Rotierend() {
     int neustarts = 0;
     int p = 1;
     while (p <= Anzahl) {
+        if (Pivot_Zu_Klein(p)) return true;
         Normieren(p);
         bool neu_beginnen = false;
         for (int r = p + 1; r <= Anzahl && !neu_beginnen; ++r) {
@@ -106,25 +230,28 @@ bool Gausalgorithmus::Vorwaerts_Rotierend() {
     return false;
 }
 
-// Forward pass with partial pivoting: the equation with the largest coefficient of unknown p
-// becomes equation p. True when that coefficient is exactly zero (the system is singular).
+// Forward pass with partial pivoting, to row echelon form: the equation with the largest
+// coefficient of the next unknown becomes the next pivot equation; an unknown without a
+// coefficient that differs from zero beyond rounding gets none. True when fewer than n
+// equations are independent; Befund and Rang then say whether the rest contradict them.
 bool Gausalgorithmus::Vorwaerts_Tauschend() {
-    for (int p = 1; p <= Anzahl; ++p) {
-        int zeile = p;
-        long double groesste = std::fabs(Matrix[p][p]);
-        for (int r = p + 1; r <= Anzahl; ++r) {
-            if (std::fabs(Matrix[p][r]) > groesste) {
-                groesste = std::fabs(Matrix[p][r]);
-                zeile = r;
-            }
-        }
-        if (groesste == 0.0L) return true;
-        if (zeile != p) Gleichungen_Tauschen(p, zeile);
-        Normieren(p);
-        for (int r = p + 1; r <= Anzahl; ++r)
-            Eliminieren(p, r);
+    int zeile = 1;
+    for (int spalte = 1; spalte <= Anzahl; ++spalte) {
+        const int pivot = Pivotzeile(spalte, zeile);
+        if (pivot == 0) continue;
+        if (pivot != zeile) Gleichungen_Tauschen(zeile, pivot);
+        Normieren_In(zeile, spalte);
+        for (int r = zeile + 1; r <= Anzahl; ++r)
+            Eliminieren_Mit(zeile, spalte, r);
+        ++zeile;
     }
-    return false;
+    rang_ = zeile - 1;
+    if (rang_ == Anzahl) return false;
+    // Equations rang+1..n now read 0 = right-hand side, within rounding.
+    befund_ = Gauss_Befund::Unendlich_Viele;
+    for (int r = zeile; r <= Anzahl; ++r)
+        if (!Vernachlaessigbar(Vektor[r], Betraege_Vektor[r])) befund_ = Gauss_Befund::Widerspruch;
+    return true;
 }
 
 void Gausalgorithmus::Rueckwaerts() {
@@ -134,12 +261,17 @@ void Gausalgorithmus::Rueckwaerts() {
 }
 
 // Swaps the copies too, so that they keep holding the loaded system in the order that is
-// being solved.
+// being solved, and the multipliers already used on both equations, so that Wiederholen
+// can apply them to a right-hand side put into that order.
 void Gausalgorithmus::Gleichungen_Tauschen(int a, int b) noexcept {
     for (int k = 1; k <= Anzahl; ++k) {
         std::swap(Matrix[k][a], Matrix[k][b]);
         std::swap(Matrix_Kopie[k][a], Matrix_Kopie[k][b]);
+        std::swap(Betraege[k][a], Betraege[k][b]);
     }
+    for (int p = 1; p < std::min(a, b); ++p)
+        std::swap(Faktoren[p][a], Faktoren[p][b]);
     std::swap(Vektor[a], Vektor[b]);
     std::swap(Vektor_Kopie[a], Vektor_Kopie[b]);
+    std::swap(Betraege_Vektor[a], Betraege_Vektor[b]);
 }

@@ -11,6 +11,20 @@ constexpr int Gauss_Max_Anzahl = Gauss_Feldgroesse - 1;
 using Gauss_Matrix = long double[Gauss_Feldgroesse][Gauss_Feldgroesse];
 using Gauss_Vektor = long double[Gauss_Feldgroesse];
 
+// Half the spacing of extended numbers at 1: the relative error of rounding a typed number or
+// the result of one operation.
+constexpr long double Gauss_Rundungseinheit = 0x1p-64L;
+
+struct Gauss_Pruefung;
+
+// What the last solve found out about its system.
+enum class Gauss_Befund {
+    Eindeutig,      // one solution, right to the ten digits the page shows
+    Ungenau,        // one solution, but the system is nearly singular: the values are imprecise
+    Widerspruch,    // no solution: the equations contradict each other
+    Unendlich_Viele // infinitely many solutions: only Rang() equations are independent
+};
+
 class Gausalgorithmus {
 public:
     Gauss_Matrix Matrix{};
@@ -22,23 +36,53 @@ public:
     int Anzahl = 0;
 
     // Solves the n equations (2 <= n <= 19) given by elements 1..n of koeffizienten
-    // [unknown][equation] and werte [equation]. Returns false when solved and true when no
-    // solution was found. Throws Gleitkomma_Fehler when the arithmetic overflows or makes an
-    // invalid operation, and std::invalid_argument for an n out of range.
+    // [unknown][equation] and werte [equation]. Returns false when solved and true when the
+    // system has no unique solution; Befund() tells more in both cases. The cyclic orders of
+    // the equations are tried first; a pivot too small to divide by, a system without a
+    // usable order and an answer that fails the check go to row exchanges, which also decide
+    // the rank. Throws Gleitkomma_Fehler when the arithmetic overflows or makes an invalid
+    // operation, and std::invalid_argument for an n out of range.
     bool Loesen(const Gauss_Matrix& koeffizienten, const Gauss_Vektor& werte, int n);
 
     // Value of unknown i after a successful solve; 0 for an i outside 1..Anzahl.
     long double Ergebnis(int i) const noexcept;
+    Gauss_Befund Befund() const noexcept { return befund_; }
+    // The number of independent equations: n after a solve, less when there is no unique
+    // solution.
+    int Rang() const noexcept { return rang_; }
 
     void Normieren(int p);
     void Eliminieren(int p, int r);
     void Zuruecksetzen() noexcept;
     void Rotieren() noexcept;
 
+    // Applies the divisions and eliminations of the last successful solve to v, a right-hand
+    // side in the order of the copies: v becomes A^-1 v for the system A in the copies.
+    void Wiederholen(Gauss_Vektor& v) const noexcept;
+    // The same steps transposed and in reverse order: v becomes A^-T v.
+    void Wiederholen_Transponiert(Gauss_Vektor& v) const noexcept;
+
 private:
+    void Laden(const Gauss_Matrix& koeffizienten, const Gauss_Vektor& werte) noexcept;
     bool Null_Auf_Diagonale() const noexcept;
+    bool Vernachlaessigbar(long double wert, long double betraege) const noexcept;
+    bool Pivot_Zu_Klein(int p) const noexcept;
+    int Pivotzeile(int spalte, int ab) const noexcept;
     bool Vorwaerts_Rotierend();
     bool Vorwaerts_Tauschend();
     void Rueckwaerts();
+    void Normieren_In(int zeile, int spalte);
+    void Eliminieren_Mit(int zeile, int spalte, int r);
     void Gleichungen_Tauschen(int a, int b) noexcept;
+    void Befund_Setzen(const Gauss_Pruefung& pruefung) noexcept;
+
+    // For every working element, the sum of the magnitudes of all terms that went into it:
+    // the scale of the rounding error it may carry.
+    Gauss_Matrix Betraege{};
+    Gauss_Vektor Betraege_Vektor{};
+    // The divisor of equation p at [p][p] and the multiplier that added equation p to equation
+    // r at [p][r], as the last pass used them.
+    Gauss_Matrix Faktoren{};
+    Gauss_Befund befund_ = Gauss_Befund::Eindeutig;
+    int rang_ = 0;
 };

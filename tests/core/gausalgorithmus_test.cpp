@@ -61,6 +61,8 @@ struct Fall {
     std::vector<long double> loesung;
     long double toleranz;
     std::vector<int> reihenfolge; // order of the equations that was solved
+    Gauss_Befund befund = Gauss_Befund::Eindeutig;
+    int rang = 0; // 0: the number of equations
 };
 
 void PrintTo(const Fall& fall, std::ostream* aus) {
@@ -74,6 +76,8 @@ TEST_P(Gauss_Tabelle, SolvesOrReportsNoSolution) {
     const System s = Aufstellen(fall.zeilen);
     Gausalgorithmus gleichungssystem;
     ASSERT_EQ(gleichungssystem.Loesen(s.koeffizienten, s.werte, s.n), fall.keine_loesung);
+    EXPECT_EQ(gleichungssystem.Befund(), fall.befund);
+    EXPECT_EQ(gleichungssystem.Rang(), fall.rang == 0 ? s.n : fall.rang);
     if (fall.keine_loesung) return;
     for (int i = 1; i <= s.n; ++i)
         EXPECT_NEAR(gleichungssystem.Ergebnis(i), fall.loesung[i - 1], fall.toleranz) << "x" << i;
@@ -97,10 +101,24 @@ INSTANTIATE_TEST_SUITE_P(
              {1, 1, 1},
              0,
              {1, 2, 3}},
-        Fall{"infinitely_many_solutions", {{1, 2, 3}, {2, 4, 6}}, true, {}, 0, {}},
-        Fall{"contradictory", {{1, 2, 3}, {2, 4, 7}}, true, {}, 0, {}},
+        Fall{"infinitely_many_solutions",
+             {{1, 2, 3}, {2, 4, 6}},
+             true,
+             {},
+             0,
+             {},
+             Gauss_Befund::Unendlich_Viele,
+             1},
         Fall{
-            "singular_three_by_three", {{1, 2, 3, 1}, {2, 4, 6, 2}, {1, 1, 1, 5}}, true, {}, 0, {}},
+            "contradictory", {{1, 2, 3}, {2, 4, 7}}, true, {}, 0, {}, Gauss_Befund::Widerspruch, 1},
+        Fall{"singular_three_by_three",
+             {{1, 2, 3, 1}, {2, 4, 6, 2}, {1, 1, 1, 5}},
+             true,
+             {},
+             0,
+             {},
+             Gauss_Befund::Unendlich_Viele,
+             2},
         // Every cyclic order of these regular systems meets a zero pivot; row exchanges
         // solve them exactly.
         Fall{"regular_but_every_cyclic_order_fails",
@@ -115,7 +133,21 @@ INSTANTIATE_TEST_SUITE_P(
              {1, 3, 2},
              0,
              {1, 3, 2}},
-        Fall{"zero_equation", {{0, 0, 2, 2}, {0, 4, 0, 8}, {0, 0, 0, 0}}, true, {}, 0, {}},
+        Fall{"zero_equation",
+             {{0, 0, 2, 2}, {0, 4, 0, 8}, {0, 0, 0, 0}},
+             true,
+             {},
+             0,
+             {},
+             Gauss_Befund::Unendlich_Viele,
+             2},
+        // Row exchanges keep the division by 1E-3000 away, which used to overflow.
+        Fall{"pivot_at_the_end_of_the_range",
+             {{1E-3000L, 1E3000L, 1}, {1, 1, 2}},
+             false,
+             {2, 1E-3000L},
+             Rundung,
+             {2, 1}},
         Fall{"pivot_search_takes_largest",
              {{0, 1, 0, 0, 4}, {0, 0, 1, 0, 5}, {1, 0, 0, 0, 6}, {2, 0, 0, 1, 9}},
              false,
@@ -162,8 +194,8 @@ TEST(Gausalgorithmus, RotierenMovesTheFirstEquationToTheEnd) {
 }
 
 TEST(Gausalgorithmus, OverflowReachesTheCallerAsGleitkommaFehler) {
-    // 1E3000 / 1E-3000 exceeds the extended range when equation 1 is normalised.
-    const System s = Aufstellen({{1E-3000L, 1E3000L, 1}, {1, 1, 2}});
+    // Subtracting the first equation from the second gives -2E4932, beyond the extended range.
+    const System s = Aufstellen({{1, 1, 1E4932L}, {1, -1, -1E4932L}});
     Gausalgorithmus gleichungssystem;
     try {
         gleichungssystem.Loesen(s.koeffizienten, s.werte, s.n);

@@ -260,8 +260,8 @@ private slots:
 
     void ueberlauf_beim_loesen() {
         Seite()->ListBox_XYZ->addItem("vorher");
-        // Normalising the first equation divides 1E3000 by 1E-3000.
-        System_Tippen({{"1", "1E-3000", "1E3000"}, {"1", "1", "1"}});
+        // Subtracting the first equation from the second gives -2E4932, beyond the range.
+        System_Tippen({{"1E4932", "1", "1"}, {"-1E4932", "1", "-1"}});
         Meldungs_Falle falle;
         falle.Erwarten();
         Maus_Klicken(Seite()->Berechen_XYZ);
