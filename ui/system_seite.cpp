@@ -27,6 +27,25 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
+// The line below the values or below "Keine Loesung!" that says what the solve found out;
+// empty when the values are right to the digits shown.
+QString Befund_Zeile(Gauss_Befund befund, int rang, int n) {
+    switch (befund) {
+    case Gauss_Befund::Eindeutig:
+        return {};
+    case Gauss_Befund::Ungenau:
+        return "Achtung: das System ist fast singulär; die Werte sind ungenau.";
+    case Gauss_Befund::Widerspruch:
+        return "Die Gleichungen widersprechen sich.";
+    case Gauss_Befund::Unendlich_Viele:
+        return QString("Das System hat unendlich viele Lösungen (nur %1 von %2 Gleichungen sind "
+                       "unabhängig).")
+            .arg(rang)
+            .arg(n);
+    }
+    return {};
+}
+
 } // namespace
 
 System_Seite::System_Seite(QWidget* parent)
@@ -164,6 +183,8 @@ void System_Seite::Berechen_XYZClick() {
         for (int i = 1; i <= n; ++i)
             Zeile_Anfuegen(Text(Format_C("X[%d] = % .10LG", i, Gleichungssystem.Ergebnis(i))));
     }
+    const QString befund = Befund_Zeile(Gleichungssystem.Befund(), Gleichungssystem.Rang(), n);
+    if (!befund.isEmpty()) Zeile_Anfuegen(befund);
     Zeile_Anfuegen(QString(Trennlinie_Laenge, QChar('-')));
     ListBox_XYZ->setCurrentRow(ListBox_XYZ->count() - 1);
     ListBox_XYZ->scrollToBottom();

@@ -188,7 +188,39 @@ private slots:
                                   << QStringList{"X[1] =  0.8", "X[2] =  1.4", Trennlinie};
         // x1 + 2x2 = 3, 2x1 + 4x2 = 6
         QTest::newRow("singulaer") << Gleichungen{{"3", "1", "2"}, {"6", "2", "4"}}
-                                   << QStringList{"Keine Loesung!", Trennlinie};
+                                   << QStringList{"Keine Loesung!",
+                                                  "Das System hat unendlich viele Lösungen (nur 1 "
+                                                  "von 2 Gleichungen sind unabhängig).",
+                                                  Trennlinie};
+        // x1 + 2x2 = 3, 2x1 + 4x2 = 7
+        QTest::newRow("widerspruch")
+            << Gleichungen{{"3", "1", "2"}, {"7", "2", "4"}}
+            << QStringList{"Keine Loesung!", "Die Gleichungen widersprechen sich.", Trennlinie};
+        // x1+2x2+3x3 = 1, 4x1+5x2+6x3 = 2, 7x1+8x2+9x3 = 3, all divided by ten: singular in
+        // decimal, though not quite in binary, where 0,1 has no exact value.
+        QTest::newRow("singulaer mit dezimalen")
+            << Gleichungen{{"0,1", "0,1", "0,2", "0,3"},
+                           {"0,2", "0,4", "0,5", "0,6"},
+                           {"0,3", "0,7", "0,8", "0,9"}}
+            << QStringList{"Keine Loesung!",
+                           "Das System hat unendlich viele Lösungen (nur 2 von 3 Gleichungen sind "
+                           "unabhängig).",
+                           Trennlinie};
+        QTest::newRow("widerspruch mit dezimalen")
+            << Gleichungen{{"0,1", "0,1", "0,2", "0,3"},
+                           {"0,2", "0,4", "0,5", "0,6"},
+                           {"0,4", "0,7", "0,8", "0,9"}}
+            << QStringList{"Keine Loesung!", "Die Gleichungen widersprechen sich.", Trennlinie};
+        // A coefficient of 1E-20 in the first place: the cyclic order would divide by it.
+        QTest::newRow("winziger erster pivot") << Gleichungen{{"2", "1E-20", "1"}, {"3", "1", "1"}}
+                                               << QStringList{"X[1] =  1", "X[2] =  2", Trennlinie};
+        // x1 + x2 = 2, x1 + 1.000000000001 x2 = 2.000000000001: the condition number is about
+        // 4E12, so rounding the input alone moves the answer in its seventh digit.
+        QTest::newRow("fast singulaer")
+            << Gleichungen{{"2", "1", "1"}, {"2,000000000001", "1", "1,000000000001"}}
+            << QStringList{"X[1] =  1", "X[2] =  1",
+                           "Achtung: das System ist fast singulär; die Werte sind ungenau.",
+                           Trennlinie};
         QTest::newRow("exponent und minus")
             << Gleichungen{{"0,00001", "1", "0"}, {"-0,25", "0", "1"}}
             << QStringList{"X[1] =  1E-05", "X[2] = -0.25", Trennlinie};
