@@ -2,6 +2,7 @@
 
 #include "engine/gleitkomma_fehler.h"
 #include "solve/gauss_pruefung.h"
+#include "solve/gauss_rang.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,12 +12,6 @@
 
 namespace {
 
-// A value counts as zero when it is no larger than n * 64 rounding errors of the terms that
-// made it: the rounding of the input and of the at most 2n operations per element, with room
-// to spare, while a regular system has to be within a factor of about 10^16 of singular to be
-// taken for singular. An answer of the cyclic order stands when its residual is that small
-// against the terms of the equations.
-constexpr long double Nullreserve = 64.0L;
 // The cyclic order gives way to row exchanges when its pivot is below this share of another
 // candidate of its column, since every such step can multiply the rounding errors by the
 // inverse share.
@@ -39,27 +34,42 @@ bool Gausalgorithmus::Loesen(const Gauss_Matrix& koeffizienten, const Gauss_Vekt
     if (!Vorwaerts_Rotierend()) {
         Rueckwaerts();
         // The cyclic order may lose digits without a single bad pivot; its answer stands when
-        // it solves the loaded equations up to the rounding of the elimination.
+        // its residual is a rounding remainder of the terms of the equations.
         const Gauss_Pruefung pruefung = Loesung_Pruefen(*this);
-        if (pruefung.Rueckwaertsfehler <= Nullreserve * n * Gauss_Rundungseinheit) {
-            Befund_Setzen(pruefung);
-            return false;
-        }
+        if (pruefung.Rueckwaertsfehler <= Gauss_Nullreserve * n * Gauss_Rundungseinheit)
+            return Beurteilen(pruefung, koeffizienten, werte);
     }
     // Every cyclic order met a zero pivot (which also happens to regular systems such as
     // x1 = 1, x3 = 2, x2 = 3), or one met a pivot too small to divide by, or its answer
-    // failed the check: row exchanges to the largest pivot, from the loaded order, decide.
+    // failed the check: row exchanges to the largest pivot, from the loaded order.
     Laden(koeffizienten, werte);
     Zuruecksetzen();
-    if (Vorwaerts_Tauschend()) return true;
+    if (Vorwaerts_Tauschend()) {
+        // The echelon form met an exact zero; the rank decided with the rounding in mind has
+        // the last word, unless it finds no dependence at all.
+        Rang_Uebernehmen(Rang_Bestimmen(koeffizienten, werte, n));
+        return true;
+    }
     Rueckwaerts();
-    Befund_Setzen(Loesung_Pruefen(*this));
+    return Beurteilen(Loesung_Pruefen(*this), koeffizienten, werte);
+}
+
+// A singular system solved in rounded arithmetic gives values with an error bound of about
+// 1 / (64 n) or more, far above what ten digits need; only then is the rank worth deciding.
+// True when it is below n.
+bool Gausalgorithmus::Beurteilen(const Gauss_Pruefung& pruefung, const Gauss_Matrix& koeffizienten,
+                                 const Gauss_Vektor& werte) {
+    if (pruefung.Fehlerschranke <= Ungenau_Grenze) return false;
+    if (Rang_Uebernehmen(Rang_Bestimmen(koeffizienten, werte, Anzahl))) return true;
+    befund_ = Gauss_Befund::Ungenau;
     return false;
 }
 
-void Gausalgorithmus::Befund_Setzen(const Gauss_Pruefung& pruefung) noexcept {
-    befund_ =
-        pruefung.Fehlerschranke <= Ungenau_Grenze ? Gauss_Befund::Eindeutig : Gauss_Befund::Ungenau;
+bool Gausalgorithmus::Rang_Uebernehmen(const Gauss_Rang& rang) noexcept {
+    if (rang.Rang >= Anzahl) return false;
+    rang_ = rang.Rang;
+    befund_ = rang.Widerspruch ? Gauss_Befund::Widerspruch : Gauss_Befund::Unendlich_Viele;
+    return true;
 }
 
 long double Gausalgorithmus::Ergebnis(int i) const noexcept {
@@ -80,13 +90,9 @@ void Gausalgorithmus::Normieren_In(int zeile, int spalte) {
     const long double d = Matrix[spalte][zeile];
     Faktoren[zeile][zeile] = d;
     if (d == 0.0L || d == 1.0L) return;
-    const long double betrag = std::fabs(d);
-    for (int k = 1; k <= Anzahl; ++k) {
+    for (int k = 1; k <= Anzahl; ++k)
         Matrix[k][zeile] = Gleitkomma_Pruefen(Matrix[k][zeile] / d, Matrix[k][zeile], d);
-        Betraege[k][zeile] /= betrag;
-    }
     Vektor[zeile] = Gleitkomma_Pruefen(Vektor[zeile] / d, Vektor[zeile], d);
-    Betraege_Vektor[zeile] /= betrag;
 }
 
 // Adds a multiple of equation zeile to equation r so that the coefficient of unknown spalte
@@ -95,26 +101,20 @@ void Gausalgorithmus::Eliminieren_Mit(int zeile, int spalte, int r) {
     const long double d = Matrix[spalte][zeile];
     const long double t = Matrix[spalte][r];
     const long double m = (d > 0.0L && t > 0.0L) ? -std::fabs(t) : std::fabs(t);
-    const long double betrag = std::fabs(m);
     Faktoren[zeile][r] = m;
     for (int k = 1; k <= Anzahl; ++k) {
         const long double produkt = Gleitkomma_Pruefen(Matrix[k][zeile] * m, Matrix[k][zeile], m);
         Matrix[k][r] = Gleitkomma_Pruefen(produkt + Matrix[k][r], produkt, Matrix[k][r]);
-        Betraege[k][r] += Betraege[k][zeile] * betrag;
     }
     const long double produkt = Gleitkomma_Pruefen(Vektor[zeile] * m, Vektor[zeile], m);
     Vektor[r] = Gleitkomma_Pruefen(produkt + Vektor[r], produkt, Vektor[r]);
-    Betraege_Vektor[r] += Betraege_Vektor[zeile] * betrag;
 }
 
 void Gausalgorithmus::Zuruecksetzen() noexcept {
     for (int j = 1; j <= Anzahl; ++j) {
         Vektor[j] = Vektor_Kopie[j];
-        Betraege_Vektor[j] = std::fabs(Vektor_Kopie[j]);
-        for (int k = 1; k <= Anzahl; ++k) {
+        for (int k = 1; k <= Anzahl; ++k)
             Matrix[k][j] = Matrix_Kopie[k][j];
-            Betraege[k][j] = std::fabs(Matrix_Kopie[k][j]);
-        }
     }
 }
 
@@ -170,35 +170,24 @@ bool Gausalgorithmus::Null_Auf_Diagonale() const noexcept {
     return false;
 }
 
-// Whether wert is zero up to the rounding errors of the terms (of total magnitude betraege)
-// that made it. Without a finite scale only an exact zero counts.
-bool Gausalgorithmus::Vernachlaessigbar(long double wert, long double betraege) const noexcept {
-    if (wert == 0.0L) return true;
-    if (!std::isfinite(betraege)) return false;
-    return std::fabs(wert) <= Nullreserve * Anzahl * Gauss_Rundungseinheit * betraege;
-}
-
-// A pivot that is not exactly zero (exact zeros restart the cyclic order) but is zero within
-// its rounding errors or far below another candidate of its column.
+// A pivot that is not exactly zero (exact zeros restart the cyclic order) but is far below
+// another candidate of its column.
 bool Gausalgorithmus::Pivot_Zu_Klein(int p) const noexcept {
     const long double d = Matrix[p][p];
     if (d == 0.0L) return false;
-    if (Vernachlaessigbar(d, Betraege[p][p])) return true;
     const long double schwelle = std::fabs(d) / Pivot_Anteil;
     for (int r = p + 1; r <= Anzahl; ++r)
         if (std::fabs(Matrix[p][r]) > schwelle) return true;
     return false;
 }
 
-// The equation from ab on with the largest coefficient of unknown spalte that is not zero
-// within its rounding errors; 0 when there is none.
+// The equation from ab on with the largest coefficient of unknown spalte; 0 when all are zero.
 int Gausalgorithmus::Pivotzeile(int spalte, int ab) const noexcept {
     int zeile = 0;
     long double groesste = 0.0L;
     for (int r = ab; r <= Anzahl; ++r) {
-        const long double wert = Matrix[spalte][r];
-        if (std::fabs(wert) > groesste && !Vernachlaessigbar(wert, Betraege[spalte][r])) {
-            groesste = std::fabs(wert);
+        if (std::fabs(Matrix[spalte][r]) > groesste) {
+            groesste = std::fabs(Matrix[spalte][r]);
             zeile = r;
         }
     }
@@ -231,9 +220,9 @@ bool Gausalgorithmus::Vorwaerts_Rotierend() {
 }
 
 // Forward pass with partial pivoting, to row echelon form: the equation with the largest
-// coefficient of the next unknown becomes the next pivot equation; an unknown without a
-// coefficient that differs from zero beyond rounding gets none. True when fewer than n
-// equations are independent; Befund and Rang then say whether the rest contradict them.
+// coefficient of the next unknown becomes the next pivot equation. True when an unknown has
+// only zero coefficients left, which the rank decided before should have seen coming; the
+// echelon form then tells the rank and whether the rest contradict the others.
 bool Gausalgorithmus::Vorwaerts_Tauschend() {
     int zeile = 1;
     for (int spalte = 1; spalte <= Anzahl; ++spalte) {
@@ -247,10 +236,10 @@ bool Gausalgorithmus::Vorwaerts_Tauschend() {
     }
     rang_ = zeile - 1;
     if (rang_ == Anzahl) return false;
-    // Equations rang+1..n now read 0 = right-hand side, within rounding.
+    // Equations rang+1..n now read 0 = right-hand side.
     befund_ = Gauss_Befund::Unendlich_Viele;
     for (int r = zeile; r <= Anzahl; ++r)
-        if (!Vernachlaessigbar(Vektor[r], Betraege_Vektor[r])) befund_ = Gauss_Befund::Widerspruch;
+        if (Vektor[r] != 0.0L) befund_ = Gauss_Befund::Widerspruch;
     return true;
 }
 
@@ -267,11 +256,9 @@ void Gausalgorithmus::Gleichungen_Tauschen(int a, int b) noexcept {
     for (int k = 1; k <= Anzahl; ++k) {
         std::swap(Matrix[k][a], Matrix[k][b]);
         std::swap(Matrix_Kopie[k][a], Matrix_Kopie[k][b]);
-        std::swap(Betraege[k][a], Betraege[k][b]);
     }
     for (int p = 1; p < std::min(a, b); ++p)
         std::swap(Faktoren[p][a], Faktoren[p][b]);
     std::swap(Vektor[a], Vektor[b]);
     std::swap(Vektor_Kopie[a], Vektor_Kopie[b]);
-    std::swap(Betraege_Vektor[a], Betraege_Vektor[b]);
 }

@@ -14,8 +14,14 @@ using Gauss_Vektor = long double[Gauss_Feldgroesse];
 // Half the spacing of extended numbers at 1: the relative error of rounding a typed number or
 // the result of one operation.
 constexpr long double Gauss_Rundungseinheit = 0x1p-64L;
+// A value counts as a rounding remainder when it is within n * 64 such units of the bound of
+// its rounding errors: room for the rounding of the input and of the at most 2n operations
+// per element, many times over. (The remainders of dependent equations stay below n / 5
+// units; a regular system needs a condition number of about 10^14 to be taken for singular.)
+constexpr long double Gauss_Nullreserve = 64.0L;
 
 struct Gauss_Pruefung;
+struct Gauss_Rang;
 
 // What the last solve found out about its system.
 enum class Gauss_Befund {
@@ -39,9 +45,11 @@ public:
     // [unknown][equation] and werte [equation]. Returns false when solved and true when the
     // system has no unique solution; Befund() tells more in both cases. The cyclic orders of
     // the equations are tried first; a pivot too small to divide by, a system without a
-    // usable order and an answer that fails the check go to row exchanges, which also decide
-    // the rank. Throws Gleitkomma_Fehler when the arithmetic overflows or makes an invalid
-    // operation, and std::invalid_argument for an n out of range.
+    // usable order and an answer that fails the check go to row exchanges. Values whose
+    // error bound is too large for ten digits, or an exact zero in the row exchanges, call
+    // for the rank (Rang_Bestimmen): below n, no values are given. Throws Gleitkomma_Fehler when
+    // the arithmetic overflows or makes an invalid operation, and std::invalid_argument for an n
+    // out of range.
     bool Loesen(const Gauss_Matrix& koeffizienten, const Gauss_Vektor& werte, int n);
 
     // Value of unknown i after a successful solve; 0 for an i outside 1..Anzahl.
@@ -65,7 +73,6 @@ public:
 private:
     void Laden(const Gauss_Matrix& koeffizienten, const Gauss_Vektor& werte) noexcept;
     bool Null_Auf_Diagonale() const noexcept;
-    bool Vernachlaessigbar(long double wert, long double betraege) const noexcept;
     bool Pivot_Zu_Klein(int p) const noexcept;
     int Pivotzeile(int spalte, int ab) const noexcept;
     bool Vorwaerts_Rotierend();
@@ -74,12 +81,10 @@ private:
     void Normieren_In(int zeile, int spalte);
     void Eliminieren_Mit(int zeile, int spalte, int r);
     void Gleichungen_Tauschen(int a, int b) noexcept;
-    void Befund_Setzen(const Gauss_Pruefung& pruefung) noexcept;
+    bool Beurteilen(const Gauss_Pruefung& pruefung, const Gauss_Matrix& koeffizienten,
+                    const Gauss_Vektor& werte);
+    bool Rang_Uebernehmen(const Gauss_Rang& rang) noexcept;
 
-    // For every working element, the sum of the magnitudes of all terms that went into it:
-    // the scale of the rounding error it may carry.
-    Gauss_Matrix Betraege{};
-    Gauss_Vektor Betraege_Vektor{};
     // The divisor of equation p at [p][p] and the multiplier that added equation p to equation
     // r at [p][r], as the last pass used them.
     Gauss_Matrix Faktoren{};

@@ -477,4 +477,14 @@ TEST(Gauss_Hilbert, OrderTenIsNearlySingularAndSaysSo) {
     EXPECT_GT(fehler, Zehn_Stellen);
 }
 
+// With a condition number near 10^18, rounding the input alone can make order 13 singular:
+// extended arithmetic cannot tell, and the solver gives no values.
+TEST(Gauss_Hilbert, OrderThirteenIsSingularAtThisPrecision) {
+    const Hilbert h = Hilbert_System(13);
+    Gausalgorithmus g;
+    EXPECT_TRUE(g.Loesen(h.koeffizienten, h.werte, 13));
+    EXPECT_LT(g.Rang(), 13);
+    EXPECT_EQ(g.Befund(), Gauss_Befund::Unendlich_Viele);
+}
+
 } // namespace
