@@ -221,8 +221,8 @@ bool Gausalgorithmus::Vorwaerts_Rotierend() {
 
 // Forward pass with partial pivoting, to row echelon form: the equation with the largest
 // coefficient of the next unknown becomes the next pivot equation. True when an unknown has
-// only zero coefficients left, which the rank decided before should have seen coming; the
-// echelon form then tells the rank and whether the rest contradict the others.
+// only exact zeros left; the echelon form then gives a rank and whether the rest contradict
+// the others, which stand should the rank decided with rounding in mind see no dependence.
 bool Gausalgorithmus::Vorwaerts_Tauschend() {
     int zeile = 1;
     for (int spalte = 1; spalte <= Anzahl; ++spalte) {
