@@ -428,9 +428,10 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"zero_equation_contradictory",
              {{"0", "0", "2", "2"}, {"0", "4", "0", "8"}, {"0", "0", "0", "1"}}},
         Fall{"all_zero", {{"0", "0", "0"}, {"0", "0", "0"}}},
-        // The kind: x1 must come out as 0.2295652174, not 0.
+        // Dividing by the first coefficient swamps the rest of the first column: x1 would come
+        // out as 0 instead of 0.6928754814.
         Fall{"tiny_first_pivot",
-             {{"1E-20", "5", "1", "1"}, {"6", "1", "-2", "2"}, {"1", "-1", "4", "3"}}},
+             {{"1E-20", "-10", "1", "-2"}, {"-28", "6", "9", "-1"}, {"1", "-6", "-22", "-41"}}},
         // One equation 10^20 times the others: the sizes of a column say nothing about zero.
         Fall{"equation_scaled_by_1e20", {{"1E20", "1E20", "2E20"}, {"1", "2", "3"}}},
         // One unknown in units 10^20 times too large: x1 = 10^20.
