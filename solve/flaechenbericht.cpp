@@ -1,10 +1,14 @@
 #include "solve/flaechenbericht.h"
 
 #include "engine/gleitkomma_fehler.h"
+#include "solve/genaue_steigung.h"
 #include "solve/integral.h"
+#include "solve/teilflaeche.h"
 #include "solve/text/umwandlung.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 std::string Bericht_Zahl(long double wert) {
     return FloatToStrF(wert, Zahlformat::Allgemein, 10, 0);
@@ -22,17 +26,55 @@ bool Fern_Von(long double x, long double grenze) {
 
 void Punktliste_Bilden(Punktliste& liste, long double xu, long double xo,
                        const long double xwerte[], int anzahl) {
+    const long double unten = std::min(xu, xo);
+    const long double oben = std::max(xu, xo);
     liste.Anzahl = 0;
     liste.Punkte[liste.Anzahl++] = xu;
+    // The search runs over whole numbers around the bounds; what it finds outside them would
+    // make intervals that run backwards over areas already counted.
+    const auto innen = [&](long double x) {
+        return x > unten && x < oben && Fern_Von(x, xu) && Fern_Von(x, xo);
+    };
     for (int j = 1; j <= anzahl && liste.Anzahl < Punktliste::Max - 1; ++j) {
-        const long double x = xwerte[j];
-        // The search runs over whole numbers around Xu..Xo; what it finds outside the bounds
-        // would make intervals that run backwards over areas already counted.
-        if (x > xu && x < xo && Fern_Von(x, xu) && Fern_Von(x, xo))
-            liste.Punkte[liste.Anzahl++] = x;
+        const long double x = xwerte[xu <= xo ? j : anzahl + 1 - j];
+        if (innen(x)) liste.Punkte[liste.Anzahl++] = x;
     }
     liste.Punkte[liste.Anzahl++] = xo;
 }
+
+namespace {
+
+// One line of the report per interval; neighbours whose area is exactly 0 (f - g vanishes on
+// a whole stretch, a root at every grid point of it) make one interval.
+struct Zeile {
+    long double Von = 0;
+    long double Bis = 0;
+    Teilflaeche Flaeche;
+};
+
+std::vector<Zeile> Intervalle_Berechnen(const Punktliste& liste, Formel* g) {
+    std::vector<Zeile> zeilen;
+    for (int m = 0; m + 1 < liste.Anzahl; ++m) {
+        const long double a = liste.Punkte[m];
+        const long double b = liste.Punkte[m + 1];
+        const Teilflaeche flaeche = Flaeche_Von(G1_Formel, g, a, b);
+        const auto null = [](const Teilflaeche& t) {
+            return t.Definiert && t.Wert == 0 && t.Fehler == 0;
+        };
+        if (!zeilen.empty() && null(flaeche) && null(zeilen.back().Flaeche)) {
+            zeilen.back().Bis = b;
+            continue;
+        }
+        zeilen.push_back({a, b, flaeche});
+    }
+    return zeilen;
+}
+
+std::string Flaeche_Text(const Teilflaeche& t) {
+    return t.Definiert ? Sichere_Zahl(t.Wert, t.Fehler, t.Betrag) : Nicht_Definiert;
+}
+
+} // namespace
 
 void Flaechenbericht_Schreiben(const Bericht_Eingaben& eingaben, Bericht_Ziel& ziel) {
     const long double xu = StrToFloat(eingaben.Xu_Text);
@@ -45,6 +87,7 @@ void Flaechenbericht_Schreiben(const Bericht_Eingaben& eingaben, Bericht_Ziel& z
     G2_Formel.Text_Setzen(eingaben.G_Text.c_str());
     G2_Formel.Uebersetzen();
     const bool zwei = eingaben.Anzahl_Gleichungen == 2;
+    Formel* const g = zwei ? &G2_Formel : nullptr;
 
     ziel.Leeren();
     // An unknown word evaluates to 0 everywhere: the areas would look valid but be made up.
@@ -57,29 +100,52 @@ void Flaechenbericht_Schreiben(const Bericht_Eingaben& eingaben, Bericht_Ziel& z
         return;
     }
 
+    const std::vector<Zeile> zeilen = Intervalle_Berechnen(liste, g);
+    bool definiert = true;
     long double summe = 0;
     long double summe_betraege = 0;
-    for (int m = 0; m + 1 < liste.Anzahl; ++m) {
-        const long double a = liste.Punkte[m];
-        const long double b = liste.Punkte[m + 1];
-        long double flaeche = Integral_f(a, b);
-        if (zwei) {
-            const long double g = Integral_g(a, b);
-            flaeche = Gleitkomma_Pruefen(flaeche - g, flaeche, g);
+    long double fehler = 0;
+    long double skala = 0;
+    std::vector<std::string> gruende;
+    for (const Zeile& z : zeilen) {
+        ziel.Zeile_Anfuegen("Xu  " + Bericht_Zahl(z.Von) + "  bis  " + "Xo  " +
+                            Bericht_Zahl(z.Bis) + " : Fläche= " + Flaeche_Text(z.Flaeche));
+        if (!z.Flaeche.Definiert) {
+            definiert = false;
+            if (std::find(gruende.begin(), gruende.end(), z.Flaeche.Grund) == gruende.end())
+                gruende.push_back(z.Flaeche.Grund);
+            continue;
         }
-        summe = Gleitkomma_Pruefen(summe + flaeche, summe, flaeche);
-        const long double betrag = std::fabs(flaeche);
-        summe_betraege = Gleitkomma_Pruefen(summe_betraege + betrag, summe_betraege, betrag);
-        ziel.Zeile_Anfuegen("Xu  " + Bericht_Zahl(a) + "  bis  " + "Xo  " + Bericht_Zahl(b) +
-                            " : Fläche= " + Bericht_Zahl(flaeche));
+        summe += z.Flaeche.Wert;
+        summe_betraege += std::fabs(z.Flaeche.Wert);
+        fehler += z.Flaeche.Fehler;
+        skala += z.Flaeche.Betrag;
+    }
+    for (const std::string& grund : gruende)
+        ziel.Zeile_Anfuegen(grund);
+
+    std::string summe_text = definiert ? Sichere_Zahl(summe, fehler, skala) : Nicht_Definiert;
+    std::string betraege_text =
+        definiert ? Sichere_Zahl(summe_betraege, fehler, skala) : Nicht_Definiert;
+    if (eingaben.Liste_Voll) {
+        // The intervals miss crossings, so their absolute values say nothing; the signed sum
+        // is the integral over the whole, which needs no splitting.
+        ziel.Zeile_Anfuegen(Meldung_Liste_Voll_Bericht);
+        const Teilflaeche ganz = Flaeche_Von(G1_Formel, g, xu, xo);
+        summe_text = Flaeche_Text(ganz);
+        if (!ganz.Definiert) ziel.Zeile_Anfuegen(ganz.Grund);
+        betraege_text = ganz.Definiert ? Nicht_Bestimmt : Nicht_Definiert;
     }
     ziel.Zeile_Anfuegen("");
-    ziel.Zeile_Anfuegen("Summe der Flächen = " + Bericht_Zahl(summe));
+    ziel.Zeile_Anfuegen("Summe der Flächen = " + summe_text);
     ziel.Zeile_Anfuegen("");
-    ziel.Zeile_Anfuegen("Summe der Beträge der Flächen = " + Bericht_Zahl(summe_betraege));
+    ziel.Zeile_Anfuegen("Summe der Beträge der Flächen = " + betraege_text);
 
     const long double xp = StrToFloat(eingaben.Xp_Text);
-    const long double steigung = Steigung_f(xp);
+    const Steigungswert steigung = Steigung_Genau(G1_Formel, xp);
     ziel.Zeile_Anfuegen(" ");
-    ziel.Zeile_Anfuegen("Steigung von f´(xp) = " + Bericht_Zahl(steigung));
+    ziel.Zeile_Anfuegen("Steigung von f´(xp) = " +
+                        (steigung.Definiert
+                             ? Sichere_Zahl(steigung.Wert, steigung.Fehler, steigung.Skala)
+                             : std::string(Nicht_Definiert)));
 }

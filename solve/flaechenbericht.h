@@ -24,9 +24,9 @@ struct Punktliste {
     int Anzahl = 0;
 };
 
-// Xu, then those of xwerte[1..anzahl] (in their order) that lie strictly between Xu and Xo
-// and at least Grenz_Abstand from both (the differences rounded to double), then Xo. With
-// Xu >= Xo no solution is taken: the one interval runs from Xu to Xo.
+// Xu, then those of xwerte[1..anzahl] that lie strictly between Xu and Xo and at least
+// Grenz_Abstand from both (the differences rounded to double), in the direction from Xu to
+// Xo (the search lists them ascending, so they are taken backwards when Xu > Xo), then Xo.
 void Punktliste_Bilden(Punktliste& liste, long double xu, long double xo,
                        const long double xwerte[], int anzahl);
 
@@ -45,18 +45,26 @@ struct Bericht_Eingaben {
     std::string Xu_Text;
     std::string Xo_Text;
     std::string Xp_Text;
-    // The solutions of job 2, 1-based.
+    // The solutions of job 2, 1-based, ascending.
     const long double* XWerte = nullptr;
     int XWerte_Anzahl = 0;
+    // Job 2 found more crossings than its list holds.
+    bool Liste_Voll = false;
 };
 
 constexpr const char* Meldung_F_Unbekannt = "f(x) enthält ein unbekanntes Wort!";
 constexpr const char* Meldung_G_Unbekannt = "g(x) enthält ein unbekanntes Wort!";
 
+constexpr const char* Nicht_Definiert = "nicht definiert";
+constexpr const char* Nicht_Bestimmt = "nicht bestimmt";
+constexpr const char* Meldung_Liste_Voll_Bericht =
+    "Mehr als 1000 Schnittpunkte: die Flächen sind nicht vollständig geteilt.";
+
 // Writes the report: reads Xu and Xo (a bad text throws Umwandlungs_Fehler before the target
 // is touched), loads f into G1_Formel and g into G2_Formel, clears the target, writes one line
-// per interval and the two sums, then reads Xp (a bad text throws here, after the sums) and
-// writes the slope of f. A formula with an unknown word gives its one error line instead. A
-// Gleitkomma_Fehler of the arithmetic ends the report where it occurs; the lines written so
-// far stay.
+// per interval, why an area does not exist where one does not, and the two sums, then reads
+// Xp (a bad text throws here, after the sums) and writes the slope of f. A formula with an
+// unknown word gives its one error line instead. Every number shows only digits that are
+// certain; an area across a pole, an undefined stretch or a divergent end reads "nicht
+// definiert", and then so do both sums.
 void Flaechenbericht_Schreiben(const Bericht_Eingaben& eingaben, Bericht_Ziel& ziel);

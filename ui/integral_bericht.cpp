@@ -79,6 +79,7 @@ void TForm2::AusgabeIntegralTimer() {
     // Job 2's own copy: a search started since then has not changed it.
     eingaben.XWerte = Integral_XWerte;
     eingaben.XWerte_Anzahl = Integral_XWerte_Anzahl;
+    eingaben.Liste_Voll = Integral_Liste_Voll;
     Listen_Ziel ziel(Ausgabe_ListBox);
     Flaechenbericht_Schreiben(eingaben, ziel);
 }

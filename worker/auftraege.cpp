@@ -94,9 +94,10 @@ bool RechnenThread::Schnittpunkte_Suchen() {
     }
     Ober.Grenzen_Anzeigen(xu_text, xo_text);
 
-    // Outward to whole numbers, so the whole of Xu..Xo is searched.
-    const long double unten = std::floor(xu);
-    const long double oben = std::ceil(xo);
+    // Outward to whole numbers, so the whole of Xu..Xo is searched, in either order: the
+    // report splits an area taken from Xu down to Xo as well.
+    const long double unten = std::floor(std::min(xu, xo));
+    const long double oben = std::ceil(std::max(xu, xo));
     const long double schritte_je_einheit = Schritte_je_Einheit.load();
     if (!Bereich_Gueltig(unten, oben, schritte_je_einheit)) {
         Ohne_Suche_Enden(Meldung_Bereich_Zu_Gross);

@@ -10,6 +10,8 @@ long double XWerte[XWerte_Max + 1];
 int XWerte_Anzahl = 0;
 long double Integral_XWerte[XWerte_Max + 1];
 int Integral_XWerte_Anzahl = 0;
+bool XWerte_Liste_Voll = false;
+bool Integral_Liste_Voll = false;
 
 double Kandidat_Links[XWerte_Max + 1];
 double Kandidat_Rechts[XWerte_Max + 1];
@@ -27,6 +29,7 @@ Formel RechteSeite;
 void Integral_XWerte_Uebernehmen() {
     std::copy(XWerte + 1, XWerte + 1 + XWerte_Anzahl, Integral_XWerte + 1);
     Integral_XWerte_Anzahl = XWerte_Anzahl;
+    Integral_Liste_Voll = XWerte_Liste_Voll;
 }
 
 void Kandidaten_Uebergeben(const std::vector<Kandidat>& kandidaten) {
@@ -46,6 +49,7 @@ void Ergebnis_Uebergeben(const Such_Ergebnis& ergebnis) {
     const Abtast_Ergebnis& abtastung = ergebnis.Abtastung;
     Kandidaten_Uebergeben(abtastung.Kandidaten);
     XWerte_Uebergeben(ergebnis.Loesungen);
+    XWerte_Liste_Voll = abtastung.Liste_Voll;
     XWerte_Abbruch_X.store(abtastung.Bis_X);
     if (abtastung.Abgebrochen)
         XWerte_Ausgang.store(Such_Ausgang::Abgebrochen);

@@ -18,6 +18,9 @@ extern int XWerte_Anzahl;
 // so a search started before the report runs does not change them.
 extern long double Integral_XWerte[XWerte_Max + 1];
 extern int Integral_XWerte_Anzahl;
+// The last job found more roots than the list holds (set with XWerte); job 2's copy of it.
+extern bool XWerte_Liste_Voll;
+extern bool Integral_Liste_Voll;
 // Copies XWerte into Integral_XWerte. Called on the GUI thread when job 2 hands over to the
 // dialog (Oberflaeche::AusgabeIntegral_Aktivieren), so the copy never overlaps a report.
 void Integral_XWerte_Uebernehmen();

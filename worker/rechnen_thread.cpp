@@ -59,6 +59,7 @@ bool RechnenThread::Durchlauf() {
 
     bool bericht = false;
     XWerte_Ausgang.store(Such_Ausgang::Keiner);
+    XWerte_Liste_Voll = false;
     try {
         if (auftrag == Auftrag_Gleichung)
             Gleichung_Loesen();

@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         Punkte_Fall{"outside_above_dropped", -2, 2.5L, {0, 3}, {-2, 0, 2.5L}},
         Punkte_Fall{"order_and_duplicates_kept", -3, 3, {1, -1, 1}, {-3, 1, -1, 1, 3}},
         Punkte_Fall{"equal_bounds", 1, 1, {1}, {1, 1}},
-        Punkte_Fall{"bounds_reversed_one_interval", 3, -2, {0, 1}, {3, -2}},
+        // From Xu down to Xo: the solutions, listed ascending, are taken backwards.
+        Punkte_Fall{"bounds_reversed_split_backwards", 3, -2, {0, 1}, {3, 1, 0, -2}},
         Punkte_Fall{"undefined_solution_dropped", -1, 1, {NaN, 0}, {-1, 0, 1}}),
     [](const auto& zeile) { return std::string(zeile.param.name); });
 
@@ -297,15 +298,19 @@ TEST(Flaechenbericht, BadXpStopsAfterTheSums) {
     EXPECT_EQ(ziel.zeilen[5], "Summe der Beträge der Flächen = " + Bericht_Zahl(253.0L / 12));
 }
 
-TEST(Flaechenbericht, FaultEndsTheReportWhereItOccurs) {
-    // inf - inf beyond x = 11356: an invalid operation of the formula itself.
+// Beyond x = 11356 expn overflows: no value, so no area, and the report says where.
+TEST(Flaechenbericht, AStretchWithoutValuesIsSaid) {
     Bericht_Eingaben e = Standard({100});
     e.F_Text = "expn(x)-expn(x)";
     e.Xu_Text = "0";
     e.Xo_Text = "20000";
     Aufzeichnung ziel;
-    EXPECT_THROW(Flaechenbericht_Schreiben(e, ziel), Gleitkomma_Fehler);
-    EXPECT_EQ(ziel.zeilen, std::vector<std::string>{Intervall("0", "100", 0)});
+    Flaechenbericht_Schreiben(e, ziel);
+    ASSERT_GE(ziel.zeilen.size(), 4u);
+    EXPECT_EQ(ziel.zeilen[0], Intervall("0", "100", 0));
+    EXPECT_EQ(ziel.zeilen[1], "Xu  100  bis  Xo  20000 : Fläche= nicht definiert");
+    EXPECT_EQ(ziel.zeilen[2], "f(x) ist für x > 11356,52341 nicht definiert.");
+    EXPECT_EQ(ziel.zeilen[4], "Summe der Flächen = nicht definiert");
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <limits>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -182,16 +183,21 @@ TEST_F(Worker_Test, IntersectionJobRoundsTheBoundsOutward) {
     EXPECT_EQ(aufrufe[4], "Fortschritt_Vorbereiten:300");
 }
 
-TEST_F(Worker_Test, IntersectionJobWithUpperBoundNotAboveLowerFindsNothing) {
-    Gleichung("x", "2");
-    for (const char* xo : {"2", "-5"}) {
+// The report splits an area taken from Xu down to Xo as well, so the search covers the bounds
+// in either order; equal bounds make no step.
+TEST_F(Worker_Test, IntersectionJobSearchesBetweenTheBoundsInEitherOrder) {
+    Gleichung("x", "-2");
+    for (const auto& [xo, anzahl] : {std::pair{"2", 0}, std::pair{"-5", 1}}) {
         ober.Texte[Feld::Xu] = "2";
         ober.Texte[Feld::Xo] = xo;
         XWerte_Anzahl = 7;
         Auftrag_Ausfuehren(Auftrag_Integral);
-        EXPECT_EQ(XWerte_Anzahl, 0) << "Xo = " << xo;
-        EXPECT_EQ(Integral_XWerte_Anzahl, 0) << "Xo = " << xo;
+        EXPECT_EQ(XWerte_Anzahl, anzahl) << "Xo = " << xo;
+        EXPECT_EQ(Integral_XWerte_Anzahl, anzahl) << "Xo = " << xo;
     }
+    EXPECT_EQ(Integral_XWerte[1], -2);
+    EXPECT_EQ(MinX, -5);
+    EXPECT_EQ(MaxX, 2);
     EXPECT_EQ(std::count(ober.Aufrufe.begin(), ober.Aufrufe.end(), "AusgabeIntegral"), 2);
 }
 

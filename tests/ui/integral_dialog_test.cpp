@@ -7,7 +7,6 @@
 
 #include "platform/ttimer.h"
 #include "solve/flaechenbericht.h"
-#include "worker/ergebnisse.h"
 #include "solve/text/umwandlung.h"
 #include "ui/formulare.h"
 #include "ui/gleichung_seite.h"
@@ -17,6 +16,7 @@
 #include "ui/tform1.h"
 #include "ui/tform2.h"
 #include "worker/auftrag.h"
+#include "worker/ergebnisse.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -371,11 +371,12 @@ private slots:
             << ""
             << "1"
             << "1" << Flaechen_Zeilen({"1", "1"}, {0}) << standard_steigung;
+        // From Xu down to Xo, split at the crossing between them.
         QTest::newRow("bounds reversed")
             << 1 << "x^3-x^2-6x"
             << ""
             << "3"
-            << "-2" << Flaechen_Zeilen({"3", "-2"}, {125.0L / 12}) << standard_steigung;
+            << "-2" << Flaechen_Zeilen({"3", "0", "-2"}, {15.75L, -16.0L / 3}) << standard_steigung;
         // The search finds 0,000005 (a sign change between 0 and 0,01) and 0,00002.
         QTest::newRow("solution too close to Xu dropped")
             << 1 << "x-0.000005"
@@ -547,19 +548,32 @@ private slots:
         QVERIFY(!Dialog()->AusgabeIntegral->Enabled());
     }
 
-    // Beyond x = 11356 expn overflows and inf - inf is an invalid operation of the formula.
-    void gleitkommafehler_beendet_den_bericht() {
+    // Beyond x = 11356 expn overflows: the formula has no value there, so the area does not
+    // exist, and the report says where.
+    void ueberlauf_heisst_nicht_definiert() {
         Aufgabe_Eingeben("expn(x)-expn(x)+1", "0", "12000");
-        Dialog()->Ausgabe_ListBox->clear();
-        Dialog()->Ausgabe_ListBox->addItem("vorher");
-        Meldungs_Falle falle;
-        falle.Erwarten();
-        Berechnen_Klicken();
-        QTRY_COMPARE_WITH_TIMEOUT(falle.Anzahl(), 1, Warten_ms);
-        QCOMPARE(falle.Letzte().text, QString::fromUtf8("Ungültige Gleitkommaoperation"));
-        QCOMPARE(falle.Letzte().titel, QString("Verantis"));
-        QCOMPARE(Bericht(), QStringList{});
-        QVERIFY(!Dialog()->AusgabeIntegral->Enabled());
+        const QStringList bericht = Berechnen();
+        const QString nd = QString::fromUtf8("nicht definiert");
+        QCOMPARE(bericht,
+                 (QStringList{QString::fromUtf8("Xu  0  bis  Xo  12000 : Fläche= ") + nd,
+                              QString::fromUtf8("f(x) ist für x > 11356,52341 nicht definiert."),
+                              "", QString::fromUtf8("Summe der Flächen = ") + nd, "",
+                              QString::fromUtf8("Summe der Beträge der Flächen = ") + nd, " ",
+                              QString::fromUtf8("Steigung von f´(xp) = 0")}));
+    }
+
+    // An area across a pole does not exist: said in words, never as a number.
+    void pol_im_intervall() {
+        Aufgabe_Eingeben("1/x", "-1", "1");
+        Dialog()->Xp_Edit->setText("0");
+        const QStringList bericht = Berechnen();
+        Dialog()->Xp_Edit->setText("3,141592654");
+        const QString nd = QString::fromUtf8("nicht definiert");
+        QCOMPARE(bericht, (QStringList{QString::fromUtf8("Xu  -1  bis  Xo  1 : Fläche= ") + nd,
+                                       QString::fromUtf8("f(x) hat bei x = 0 eine Polstelle."), "",
+                                       QString::fromUtf8("Summe der Flächen = ") + nd, "",
+                                       QString::fromUtf8("Summe der Beträge der Flächen = ") + nd,
+                                       " ", QString::fromUtf8("Steigung von f´(xp) = ") + nd}));
     }
 
     void cleanupTestCase() {
