@@ -20,7 +20,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTimer>
 
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
@@ -154,6 +156,9 @@ void Gleichung_Seite::Anordnen() {
     ProgressBar1->setRange(0, 2000);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
+
+    Fortschritt_Anzeige = new QTimer(this);
+    Fortschritt_Anzeige->setInterval(100);
 }
 
 void Gleichung_Seite::Verbinden_Alle() {
@@ -175,6 +180,13 @@ void Gleichung_Seite::Verbinden_Alle() {
               &Gleichung_Seite::ListBoxClear_ButtonClick);
     Verbinden(Beispiel_Button, &QPushButton::clicked, this, &Gleichung_Seite::Beispiel_ButtonClick);
     Tastatur_Verbinden(this);
+    // The scan stores the step it evaluates; reading it costs the search nothing.
+    connect(Fortschritt_Anzeige, &QTimer::timeout, this,
+            [this] { ProgressBar1->setValue(Fortschritt.load(std::memory_order_relaxed)); });
+}
+
+void Gleichung_Seite::Fortschritt_Verfolgen() {
+    Fortschritt_Anzeige->start();
 }
 
 void Gleichung_Seite::Anfangswerte_Setzen() {
@@ -241,6 +253,7 @@ void Gleichung_Seite::IstGleich_ButtonClick() {
     Fortschritt = 0;
     ProgressBar1->setValue(0);
     Auftrag_Anfordern(Auftrag_Gleichung);
+    Fortschritt_Verfolgen();
     IstGleich_Button->setEnabled(false);
     Beispiel_Button->setEnabled(false);
 }
@@ -251,11 +264,14 @@ void Gleichung_Seite::Abbrechen_ButtonClick() {
         Nur_Zuruecksetzen = true;
         Ausgabe_XWerte.Enabled(true);
     }
+    // The stopped scan may still store the step it was at; the bar stays at 0.
+    Fortschritt_Anzeige->stop();
     Fortschritt = 0;
     ProgressBar1->setValue(0);
 }
 
 void Gleichung_Seite::Ausgabe_XWerteTimer() {
+    Fortschritt_Anzeige->stop();
     ProgressBar1->setValue(Fortschritt);
     Ausgabe_XWerte.Enabled(false);
     IstGleich_Button->setEnabled(true);

@@ -9,6 +9,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 class TTimer;
 
 // The page "Gleichungen_X": an equation in x, its search range and step, the search on the
@@ -33,6 +34,9 @@ public:
     void EingabeClear_ButtonClick();
     void ListBoxClear_ButtonClick();
     void Beispiel_ButtonClick();
+    // While a job runs: shows Fortschritt on ProgressBar1 every 100 ms, until the result timer
+    // or a cancel.
+    void Fortschritt_Verfolgen();
 
     // The item index of Schrittweiter_RadioGroup (-1 when none is selected).
     int Schrittweite_Index() const;
@@ -65,6 +69,7 @@ private:
     void Grenzen_Beschriften();
 
     TTimer& Ausgabe_XWerte;
+    QTimer* Fortschritt_Anzeige;
     int Beispiel_Nr = 0;
     // Set when a cancel took back a request that the worker had not started: the result
     // timer then only restores the idle look.

@@ -1,5 +1,6 @@
 // The integral dialog's two working handlers: the request of job 2 and the area report that
 // follows when the worker enables AusgabeIntegral.
+#include "engine/hinweise.h"
 #include "platform/fehlerbericht.h"
 #include "platform/ttimer.h"
 #include "solve/flaechenbericht.h"
@@ -20,20 +21,41 @@
 #include <QTabWidget>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 class Listen_Ziel : public Bericht_Ziel {
 public:
-    explicit Listen_Ziel(QListWidget* liste) : liste_(liste) {}
-    void Leeren() override { liste_->clear(); }
+    Listen_Ziel(QListWidget* liste, std::vector<std::string> vorspann)
+        : liste_(liste), vorspann_(std::move(vorspann)) {}
+    // The report starts on an empty list, the hints first.
+    void Leeren() override {
+        liste_->clear();
+        for (const std::string& zeile : vorspann_)
+            Zeile_Anfuegen(zeile);
+    }
     void Zeile_Anfuegen(const std::string& zeile) override {
         liste_->addItem(QString::fromStdString(zeile));
     }
 
 private:
     QListWidget* liste_;
+    std::vector<std::string> vorspann_;
 };
+
+// The hints on how f, and with two formulas g, are read.
+std::vector<std::string> Formel_Hinweise(const std::string& f, const std::string& g,
+                                         int anzahl_gleichungen) {
+    std::vector<std::string> zeilen;
+    for (const Hinweis& hinweis : Hinweise_Finden(f))
+        zeilen.push_back(hinweis.Text);
+    if (anzahl_gleichungen == 2)
+        for (const Hinweis& hinweis : Hinweise_Finden(g))
+            zeilen.push_back(hinweis.Text);
+    return zeilen;
+}
 
 } // namespace
 
@@ -80,6 +102,7 @@ void TForm2::AusgabeIntegralTimer() {
     eingaben.XWerte = Integral_XWerte;
     eingaben.XWerte_Anzahl = Integral_XWerte_Anzahl;
     eingaben.Liste_Voll = Integral_Liste_Voll;
-    Listen_Ziel ziel(Ausgabe_ListBox);
+    Listen_Ziel ziel(Ausgabe_ListBox,
+                     Formel_Hinweise(eingaben.F_Text, eingaben.G_Text, Anzahl_Gleichungen));
     Flaechenbericht_Schreiben(eingaben, ziel);
 }

@@ -66,6 +66,7 @@ void Oberflaeche_Qt::Fortschritt_Vorbereiten(int maximum) {
         seite_.ProgressBar1->setMinimum(0);
         seite_.ProgressBar1->setMaximum(maximum);
         seite_.ProgressBar1->setValue(0);
+        seite_.Fortschritt_Verfolgen();
     });
 }
 

@@ -217,10 +217,11 @@ void TForm2::Zentrieren() {
          rahmen.y() + (rahmen.height() - aussen.height()) / 2);
 }
 
-// Escape would close a dialog; this one closes only through its frame.
+// Escape hides the dialog, as closing it does; it keeps its edits, its mode and its report.
 void TForm2::keyPressEvent(QKeyEvent* ereignis) {
     if (ereignis->key() == Qt::Key_Escape) {
         ereignis->accept();
+        hide();
         return;
     }
     QDialog::keyPressEvent(ereignis);

@@ -1,3 +1,4 @@
+#include "engine/hinweise.h"
 #include "solve/suche.h"
 #include "solve/text/umwandlung.h"
 #include "worker/auftrag.h"
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,22 +26,49 @@ bool Bereich_Gueltig(long double unten, long double oben, long double schritte_j
 
 } // namespace
 
-// Loads and translates both sides and lists the heading. Returns false when a side holds an
-// unknown word: such a side would count as the constant 0 and yield made-up solutions.
+// Loads and translates both sides and lists the heading, the hints on how the sides are read
+// and the empty line. Returns false when a side holds an unknown word or was refused: such a
+// side would count as the constant 0 and yield made-up solutions.
 bool RechnenThread::Seiten_Laden() {
-    LinkeSeite.Text_Setzen(Ober.Text_Lesen(Oberflaeche::Feld::GleichLinks).c_str());
-    RechteSeite.Text_Setzen(Ober.Text_Lesen(Oberflaeche::Feld::GleichRechts).c_str());
+    const std::string links = Ober.Text_Lesen(Oberflaeche::Feld::GleichLinks);
+    const std::string rechts = Ober.Text_Lesen(Oberflaeche::Feld::GleichRechts);
+    LinkeSeite.Text_Setzen(links.c_str());
+    RechteSeite.Text_Setzen(rechts.c_str());
     LinkeSeite.Uebersetzen();
     RechteSeite.Uebersetzen();
     if (std::snprintf(Ueberschrift, sizeof Ueberschrift, "%s = %s", LinkeSeite.Text,
                       RechteSeite.Text) < 0)
         Ueberschrift[0] = '\0';
     Ober.Ergebnis_Anhaengen(Ueberschrift);
+    const std::vector<Hinweis> hinweise_links = Hinweise_Finden(links, LinkeSeite);
+    const std::vector<Hinweis> hinweise_rechts = Hinweise_Finden(rechts, RechteSeite);
+    const std::string abgelehnt = Hinweise_Auflisten(hinweise_links, hinweise_rechts);
     Ober.Ergebnis_Anhaengen("");
     const bool bekannt = LinkeSeite.Unbekannt_Anzahl == 0 && RechteSeite.Unbekannt_Anzahl == 0;
-    if (!bekannt) Ober.Ergebnis_Anhaengen(Meldung_Unbekanntes_Wort);
+    if (!bekannt) Ober.Ergebnis_Anhaengen(abgelehnt.empty() ? Meldung_Unbekanntes_Wort : abgelehnt);
     Ober.Ergebnisse_Neu_Zeichnen();
     return bekannt;
+}
+
+// Lists the hints of both sides, each text once. A refused side is not listed: its hint is
+// the reason why nothing is searched, and it is returned to stand where that reason goes.
+std::string RechnenThread::Hinweise_Auflisten(const std::vector<Hinweis>& links,
+                                              const std::vector<Hinweis>& rechts) {
+    std::string abgelehnt;
+    std::vector<std::string> gelistet;
+    for (const std::vector<Hinweis>* seite : {&links, &rechts}) {
+        if (Abgelehnt(*seite)) {
+            if (abgelehnt.empty()) abgelehnt = seite->front().Text;
+            continue;
+        }
+        for (const Hinweis& hinweis : *seite) {
+            if (std::find(gelistet.begin(), gelistet.end(), hinweis.Text) != gelistet.end())
+                continue;
+            gelistet.push_back(hinweis.Text);
+            Ober.Ergebnis_Anhaengen(hinweis.Text);
+        }
+    }
+    return abgelehnt;
 }
 
 void RechnenThread::Ohne_Suche_Enden(const std::string& meldung) {

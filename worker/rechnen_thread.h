@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/hinweise.h"
 #include "solve/suche.h"
 #include "worker/oberflaeche.h"
 
@@ -49,6 +50,8 @@ public:
 
 private:
     bool Seiten_Laden();
+    std::string Hinweise_Auflisten(const std::vector<Hinweis>& links,
+                                   const std::vector<Hinweis>& rechts);
     void Ohne_Suche_Enden(const std::string& meldung);
     // The search of both jobs on MinX..MaxX, its result handed over to the lists.
     void Suchen();

@@ -188,8 +188,13 @@ TEST_F(Worker_Test, UnknownWordInJobTwoStillLetsTheDialogReport) {
     Gleichung("x^2", "wurzel(x)");
     Auftrag_Ausfuehren(Auftrag_Integral);
     const std::vector<std::string> erwartet{
-        "Zeile:x^2 = wurzel(x)", "Zeile:",         "Zeile:Unbekanntes Wort in der Gleichung!",
-        "Neu_Zeichnen",          "Ausgabe_XWerte", "Pause:500",
+        "Zeile:x^2 = wurzel(x)",
+        "Zeile:„wurzel“ ist kein bekanntes Wort – meinten Sie sqrt? (Zeichen 1)",
+        "Zeile:",
+        "Zeile:Unbekanntes Wort in der Gleichung!",
+        "Neu_Zeichnen",
+        "Ausgabe_XWerte",
+        "Pause:500",
         "AusgabeIntegral"};
     EXPECT_EQ(ober.Aufrufe_Ohne_Lesen(), erwartet);
     EXPECT_EQ(XWerte_Anzahl, 0);

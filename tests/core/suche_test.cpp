@@ -129,9 +129,13 @@ TEST_F(Worker_Test, UnknownWordSearchesNothing) {
     Auftrag_Ausfuehren(Auftrag_Gleichung);
 
     EXPECT_EQ(XWerte_Anzahl, 0);
-    const std::vector<std::string> erwartet{"Zeile:sinx = 0.5",
-                                            "Zeile:", "Zeile:Unbekanntes Wort in der Gleichung!",
-                                            "Neu_Zeichnen", "Ausgabe_XWerte"};
+    const std::vector<std::string> erwartet{
+        "Zeile:sinx = 0.5",
+        "Zeile:„sinx“ ist kein bekanntes Wort – meinten Sie sin(x)? (Zeichen 1)",
+        "Zeile:",
+        "Zeile:Unbekanntes Wort in der Gleichung!",
+        "Neu_Zeichnen",
+        "Ausgabe_XWerte"};
     EXPECT_EQ(ober.Aufrufe_Ohne_Lesen(), erwartet);
 }
 

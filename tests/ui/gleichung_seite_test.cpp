@@ -194,7 +194,39 @@ private slots:
 
     void unbekanntes_wort() {
         QCOMPARE(Loesen("sinx", "0.5"),
-                 (QStringList{"sinx = 0.5", "", "Unbekanntes Wort in der Gleichung!", Trenner}));
+                 (QStringList{"sinx = 0.5",
+                              "„sinx“ ist kein bekanntes Wort – meinten Sie sin(x)? (Zeichen 1)",
+                              "", "Unbekanntes Wort in der Gleichung!", Trenner}));
+    }
+
+    // How the language reads school notation stands under the heading.
+    void hinweis_unter_der_ueberschrift() {
+        QCOMPARE(Loesen("2(x+1)", "4"),
+                 (QStringList{"2(x+1) = 4",
+                              "2(x+1) wird als 2 gelesen – für ein Produkt 2*(x+1) schreiben.", "",
+                              "Keine Lösung im Suchbereich.", Trenner}));
+    }
+
+    // The bar follows the scan while it runs, and a cancel puts it back to 0.
+    void fortschritt_waehrend_der_suche() {
+        Seite()->Bereich_Edit->setText("100000");
+        Seite()->Schrittweiter_Items[2]->click();
+        Seite()->Ergebnisse_ListBox->clear();
+        Gleichung_Eingeben("sin(x)", "2");
+        QTest::mouseClick(Seite()->IstGleich_Button, Qt::LeftButton);
+        QProgressBar* balken = Seite()->ProgressBar1;
+        QCOMPARE(balken->maximum(), 200000000);
+        QTRY_VERIFY_WITH_TIMEOUT(balken->value() > 0, Warten_ms);
+        const int erster = balken->value();
+        QVERIFY(!Leerlauf());
+        QTRY_VERIFY_WITH_TIMEOUT(balken->value() > erster, Warten_ms);
+        QVERIFY(balken->value() < balken->maximum());
+        QTest::mouseClick(Seite()->Abbrechen_Button, Qt::LeftButton);
+        QCOMPARE(balken->value(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(Leerlauf(), Warten_ms);
+        QCOMPARE(balken->value(), 0);
+        Seite()->Schrittweiter_Items[1]->click();
+        Seite()->Bereich_Edit->setText("1000");
     }
 
     void abbrechen_gleich_nach_dem_start() {

@@ -231,11 +231,13 @@ private slots:
                                 .arg(mitte_dialog.x())
                                 .arg(mitte_dialog.y())));
 
-        // Closing only hides it: its texts survive, also the key Escape does not close it.
+        // Closing only hides it, and so does the key Escape: its texts survive.
         Dialog()->Ausgabe_ListBox->addItem("bleibt");
-        QTest::keyClick(Dialog()->Xp_Edit, Qt::Key_Escape);
-        QVERIFY(Dialog()->isVisible());
         QVERIFY(Dialog()->close());
+        QVERIFY(Dialog()->isHidden());
+        QTest::mouseClick(Plotter()->Button1, Qt::LeftButton);
+        QVERIFY(Dialog()->isVisible());
+        QTest::keyClick(Dialog()->Xp_Edit, Qt::Key_Escape);
         QVERIFY(Dialog()->isHidden());
         QTest::mouseClick(Plotter()->Button1, Qt::LeftButton);
         QVERIFY(Dialog()->isVisible());
@@ -444,26 +446,58 @@ private slots:
         QCOMPARE(Bericht().mid(0, 6), Flaechen_Zeilen({"-1", "0", "1"}, {5.0L / 6, -1.0L / 6}));
     }
 
+    // The hint that names the word comes first, then the report's own line.
     void unbekanntes_wort_data() {
         QTest::addColumn<int>("anzahl");
         QTest::addColumn<QString>("f");
         QTest::addColumn<QString>("g");
-        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<QStringList>("zeilen");
         QTest::newRow("in f") << 1 << "sinx"
-                              << "" << QString::fromUtf8(Meldung_F_Unbekannt);
+                              << ""
+                              << QStringList{"„sinx“ ist kein bekanntes Wort – meinten Sie sin(x)? "
+                                             "(Zeichen 1)",
+                                             QString::fromUtf8(Meldung_F_Unbekannt)};
         QTest::newRow("in g") << 2 << "x^2"
-                              << "x+hallo" << QString::fromUtf8(Meldung_G_Unbekannt);
+                              << "x+hallo"
+                              << QStringList{"„hallo“ ist kein bekanntes Wort (Zeichen 3).",
+                                             QString::fromUtf8(Meldung_G_Unbekannt)};
     }
 
     void unbekanntes_wort() {
         QFETCH(int, anzahl);
         QFETCH(QString, f);
         QFETCH(QString, g);
-        QFETCH(QString, zeile);
+        QFETCH(QStringList, zeilen);
         Aufgabe_Eingeben(f, "-2", "3", g, anzahl);
         const QStringList bericht = Berechnen();
         Modus_Waehlen(1);
-        QCOMPARE(bericht, QStringList{zeile});
+        QCOMPARE(bericht, zeilen);
+    }
+
+    // Hints on how f and g are read stand before the report, which goes on as usual; g only
+    // counts with two formulas.
+    void hinweise_vor_dem_bericht_data() {
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<QStringList>("hinweise");
+        QTest::newRow("one formula") << 1
+                                     << QStringList{"x(x-1) wird als x gelesen – für ein Produkt "
+                                                    "x*(x-1) schreiben."};
+        QTest::newRow("two formulas")
+            << 2
+            << QStringList{"x(x-1) wird als x gelesen – für ein Produkt x*(x-1) schreiben.",
+                           "x^-1 wird als x-1 gelesen – x^(-1) schreiben."};
+    }
+
+    void hinweise_vor_dem_bericht() {
+        QFETCH(int, anzahl);
+        QFETCH(QStringList, hinweise);
+        Aufgabe_Eingeben("x(x-1)", "-2", "3", "x^-1", anzahl);
+        const QStringList bericht = Berechnen();
+        Modus_Waehlen(1);
+        QCOMPARE(bericht.mid(0, hinweise.size()), hinweise);
+        QVERIFY2(bericht.value(hinweise.size()).startsWith("Xu  -2  bis  Xo  "),
+                 qPrintable(bericht.join('|')));
+        QVERIFY(bericht.last().startsWith("Steigung von f´(xp) = "));
     }
 
     // The report takes the new bounds with the solutions found for the old ones: a search
