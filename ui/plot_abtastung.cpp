@@ -3,7 +3,9 @@
 #include "engine/fehlschlag.h"
 #include "engine/formel.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 int Zeile_Berechnen(long double wert, long double massstab) noexcept {
     const long double zeile = wert * massstab;
@@ -17,5 +19,16 @@ Abtastwert Abtasten(Formel& formel, long double x, long double massstab) {
     formel.X = x;
     const long double wert = formel.Auswerten();
     if (Fehlschlag_Von(formel.Fehler, errno, wert) != Fehlschlag::Keiner) return {};
-    return {true, Zeile_Berechnen(wert, massstab)};
+    return {true, Zeile_Berechnen(wert, massstab), wert};
+}
+
+bool Pol_Zwischen(Formel& formel, long double x_a, const Abtastwert& a, long double x_b,
+                  const Abtastwert& b) {
+    const bool vorzeichenwechsel = (a.Wert < 0 && b.Wert > 0) || (a.Wert > 0 && b.Wert < 0);
+    if (!vorzeichenwechsel) return false;
+    const long long sprung = static_cast<long long>(a.K) - static_cast<long long>(b.K);
+    if (std::llabs(sprung) <= Pol_Sprung_Min) return false;
+    const Auswertung mitte = Auswerten_Bei(formel, x_a + (x_b - x_a) / 2);
+    if (mitte.Gescheitert()) return true;
+    return mitte.Wert < std::min(a.Wert, b.Wert) || mitte.Wert > std::max(a.Wert, b.Wert);
 }

@@ -2,10 +2,12 @@
 
 struct Formel;
 
-// One sample of a curve: its row offset k above the origin and whether it may be drawn.
+// One sample of a curve: its row offset k above the origin, whether it may be drawn, and the
+// formula's value there.
 struct Abtastwert {
     bool Definiert = false;
     int K = 0;
+    long double Wert = 0;
 };
 
 // Rows beyond this offset lie far outside the surface; larger offsets are clamped to it, so
@@ -20,3 +22,15 @@ int Zeile_Berechnen(long double wert, long double massstab) noexcept;
 // when Fehlschlag_Von finds no failure in the evaluation. A floating-point fault of the
 // formula (Gleitkomma_Fehler) passes to the caller: the draw stops there.
 Abtastwert Abtasten(Formel& formel, long double x, long double massstab);
+
+// A join in line mode shorter than this many rows is never taken for a pole: half the
+// surface's height, so only a line that would cross a large part of the picture is examined.
+constexpr int Pol_Sprung_Min = 1025;
+
+// Whether a pole lies between the defined samples a at x_a and b at x_b, so that line mode must
+// not join them: the formula changes sign, the join would span more than Pol_Sprung_Min rows,
+// and at the midpoint it fails or lies outside the range of the two values, which a continuous
+// curve never does. Only such rare pairs cost the one extra evaluation; a fault there counts
+// as a failure, never ends the draw.
+bool Pol_Zwischen(Formel& formel, long double x_a, const Abtastwert& a, long double x_b,
+                  const Abtastwert& b);

@@ -1,5 +1,6 @@
 // Drawing the plot: clearing, axes and the curves of the checked formulas.
 #include "engine/formel.h"
+#include "engine/hinweise.h"
 #include "ui/plot_abtastung.h"
 #include "ui/plot_bild.h"
 #include "ui/plot_farben.h"
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 
 #include <string>
+#include <vector>
 
 void Plotter_Seite::Clr_ButtonClick() {
     Flaeche_Leeren();
@@ -51,8 +53,12 @@ void Plotter_Seite::Zeichnen_ButtonClick() {
         QString texte[Formel_Anzahl + 1];
         for (int i = 1; i <= Formel_Anzahl; ++i)
             texte[i] = Formel_Edit[i]->text();
-        for (int i = 1; i <= Formel_Anzahl; ++i)
-            if (Formel_CheckBox[i]->isChecked()) Kurve_Zeichnen(i, texte[i]);
+        for (int i = 1; i <= Formel_Anzahl; ++i) {
+            if (Formel_CheckBox[i]->isChecked())
+                Kurve_Zeichnen(i, texte[i]);
+            else
+                Formel_Markieren(i, {});
+        }
     } catch (...) {
         Hintergrund_Leeren();
         throw;
@@ -70,20 +76,39 @@ void Plotter_Seite::Achsen_Auf_Schwarz(int a) {
 
 void Plotter_Seite::Kurve_Zeichnen(int nummer, const QString& text) {
     const std::string zeichen = text.toStdString();
-    // A text that does not fit the formula would be drawn cut short, as another curve: it
-    // draws nothing, like a formula the engine refuses.
-    if (zeichen.size() > static_cast<std::size_t>(Formel_Text_Max)) return;
+    // An empty formula would be drawn as y = 0, a curve nobody typed.
+    if (zeichen.find_first_not_of(' ') == std::string::npos) {
+        Formel_Markieren(nummer, {Hinweis_Leer});
+        return;
+    }
     Plot_Formel.Text_Setzen(zeichen.c_str());
     Plot_Formel.Uebersetzen();
+    std::vector<std::string> hinweise;
+    for (const Hinweis& hinweis : Hinweise_Finden(zeichen, Plot_Formel))
+        hinweise.push_back(hinweis.Text);
+    Formel_Markieren(nummer, hinweise);
+    // Unknown words, or a text the engine refused: nothing to draw (it would be y = 0).
+    if (Plot_Formel.Unbekannt_Anzahl != 0) return;
 
     Leinwand& flaeche = Plot_Image->Flaeche;
     flaeche.Stift_Farbe = Kurven_Farbe(nummer);
     flaeche.Pinsel_Farbe = Kurven_Farbe(nummer);
+    const bool linien = Linien_RadioButton->isChecked();
     const long double schritt = 1 / Massstab;
+    Abtastwert vorher;
+    long double x_vorher = 0;
     for (int j = -Ursprung; j <= Ursprung; ++j) {
-        const Abtastwert wert = Abtasten(Plot_Formel, j * schritt, Massstab);
-        if (j == -Ursprung) Startpunkt_Setzen(j, wert.K);
+        const long double x = j * schritt;
+        const Abtastwert wert = Abtasten(Plot_Formel, x, Massstab);
+        if (j == -Ursprung) {
+            Startpunkt_Setzen(j, wert.K);
+        } else if (linien && wert.Definiert && vorher.Definiert &&
+                   Pol_Zwischen(Plot_Formel, x_vorher, vorher, x, wert)) {
+            Linie_Aktiv = 0; // the line starts anew at this sample
+        }
         Kurvenpunkt_Zeichnen(j, wert.K, wert.Definiert);
+        vorher = wert;
+        x_vorher = x;
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStringList>
 
 namespace {
 
@@ -156,6 +157,27 @@ void Plotter_Seite::Verbinden_Alle() {
     Verbinden(Plot_Image, &Plot_Bild::Maus_Bewegt, this, &Plotter_Seite::Plot_ImageMouseMove);
     Verbinden(Plot_Image, &Plot_Bild::Maus_Verlassen, this, &Plotter_Seite::Plot_ImageMouseLeave);
     Verbinden(Button1, &QPushButton::clicked, this, &Plotter_Seite::Button1Click);
+    // Return in a formula draws, as "Zeichnen" does.
+    for (int i = 1; i <= Formel_Anzahl; ++i)
+        connect(Formel_Edit[i], &QLineEdit::returnPressed, Zeichnen_Button, &QPushButton::click);
+}
+
+void Plotter_Seite::Formel_Markieren(int nummer, const std::vector<std::string>& hinweise) {
+    QLineEdit* edit = Formel_Edit[nummer];
+    markiert_[nummer] = !hinweise.empty();
+    if (hinweise.empty()) {
+        edit->setToolTip(QString());
+        edit->setStyleSheet(QString());
+        return;
+    }
+    QStringList zeilen;
+    for (const std::string& hinweis : hinweise)
+        zeilen << QString::fromStdString(hinweis);
+    edit->setToolTip(zeilen.join('\n'));
+    // The style sheet replaces the palette, so it names the edit's colours again.
+    edit->setStyleSheet(QString("QLineEdit { border: 2px solid rgb(255,0,0); background-color: %1; "
+                                "color: %2; }")
+                            .arg(Farbe::Blau.name(), Kurven_Farbe(nummer).name()));
 }
 
 void Plotter_Seite::Flaeche_Einrichten() {

@@ -8,6 +8,9 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <string>
+#include <vector>
+
 class Plot_Bild;
 class QCheckBox;
 class QGroupBox;
@@ -48,6 +51,13 @@ public:
     void copyClick();
     void InsertClick();
     void Button1Click();
+
+    // Marks the edit of formula nummer with the hints of the last draw: a red frame and the
+    // hints as its tooltip; no hints take the mark away.
+    void Formel_Markieren(int nummer, const std::vector<std::string>& hinweise);
+    // Whether the last draw marked the edit of formula nummer.
+    bool Markiert(int nummer) const { return markiert_[nummer]; }
+    static constexpr const char* Hinweis_Leer = "Die Formel ist leer – es wird nichts gezeichnet.";
 
     static constexpr int Formel_Anzahl = 6;
     // The origin of the plot in surface pixels.
@@ -128,4 +138,5 @@ private:
     Abweichung abweichung_ = Abweichung::Unbekannt;
     QPoint kreuz_; // the cursor cross while abweichung_ is Kreuz
     Achsen_Muster achsen_muster_;
+    bool markiert_[Formel_Anzahl + 1]{};
 };

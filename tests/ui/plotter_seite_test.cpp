@@ -1,6 +1,9 @@
+#include "engine/formel.h"
 #include "support/ui_fixture.h"
 #include "ui/formulare.h"
+#include "ui/plot_abtastung.h"
 #include "ui/plot_bild.h"
+#include "ui/plot_farben.h"
 #include "ui/plotter_seite.h"
 #include "ui/start.h"
 #include "ui/tform1.h"
@@ -31,6 +34,7 @@ constexpr int Groesse = 2050;
 constexpr QRgb Schwarz = 0x000000;
 constexpr QRgb Grau = 0x808080;
 constexpr QRgb Gelb = 0xffff00;
+constexpr QRgb Rot = 0xff0000;
 
 Plotter_Seite* Seite() {
     return Form1->Plotter;
@@ -289,13 +293,128 @@ private slots:
         QCOMPARE(Zaehlen(Gelb, Ursprung + 2, 110, Ursprung + 3, 140), 0);
     }
 
-    // Not hit by a sample, the pole at 0.01 is bridged by a line across the whole surface;
-    // the pole at 0.5 is hit at every scale and breaks the line.
+    // The pole at 0.01 falls between the samples 0 and 1/30: the line breaks there, although
+    // no sample divides by zero.
     void pol_zwischen_abtastungen() {
         Nur_y1_Zeichnen("1/(x-0.01)");
+        QCOMPARE(Zaehlen(Gelb, Ursprung, 200, Ursprung + 2, Ursprung), 0);
+        QCOMPARE(Zaehlen(Gelb, Ursprung, Ursprung + 1, Ursprung + 2, 1700), 0);
+        // Both branches are there, each on its own side.
+        QVERIFY(Zaehlen(Gelb, 0, Ursprung + 1, Ursprung, Groesse) > 500);
+        QVERIFY(Zaehlen(Gelb, Ursprung + 1, 0, Groesse, Ursprung) > 500);
+    }
+
+    // At scale 30 the poles of tan(x) at -pi/2 and pi/2 lie between the samples -48 and -47
+    // and between 47 and 48. The columns of these samples stay black across the middle of the
+    // surface, where a join would have drawn a line from top to bottom.
+    void tangens_ohne_polstriche() {
+        Nur_y1_Zeichnen("tan(x)");
+        for (const int spalte : {Ursprung - 48, Ursprung + 47}) {
+            for (int y = 300; y < 1000; ++y) {
+                QVERIFY2(Pixel(spalte, y) == Schwarz && Pixel(spalte + 1, y) == Schwarz,
+                         qPrintable(QString("Spalte %1, Zeile %2").arg(spalte).arg(y)));
+            }
+        }
+        // The branches beside the poles are drawn.
+        QVERIFY(Zaehlen(Gelb, Ursprung + 40, 0, Ursprung + 47, Ursprung) > 500);
+        QVERIFY(Zaehlen(Gelb, Ursprung + 48, Ursprung, Ursprung + 56, Groesse) > 500);
+    }
+
+    // A steep continuous curve stays joined: x^3 at scale 100 crosses every row of the surface.
+    void steile_kurve_bleibt_verbunden() {
+        Seite()->Groesse_TrackBar->setValue(1);
+        Nur_y1_Zeichnen("x^3");
         for (int y = 0; y < Groesse; ++y)
-            QVERIFY2(Pixel(Ursprung, y) == Gelb || Pixel(Ursprung + 1, y) == Gelb,
+            QVERIFY2(Zaehlen(Gelb, Ursprung - 300, y, Ursprung + 300, y + 1) > 0,
                      qPrintable(QString("Zeile %1").arg(y)));
+    }
+
+    // Where no pole lies between two samples, every curve is the line through all its defined
+    // samples, as the plain drawing makes it: the six formulas that the page starts with.
+    void anfangsformeln_wie_ohne_polpruefung_data() {
+        QTest::addColumn<int>("stellung");
+        QTest::newRow("Massstab 30") << 3;
+        QTest::newRow("Massstab 100") << 1;
+    }
+    void anfangsformeln_wie_ohne_polpruefung() {
+        QFETCH(int, stellung);
+        Seite()->Groesse_TrackBar->setValue(stellung);
+        const char* const formeln[] = {"x^3-x^2-6x", "x^2", "5*sin(x)", "x^3", "1/x", "5*cos(x)"};
+        static Formel formel{};
+        for (int nummer = 1; nummer <= 6; ++nummer) {
+            for (int i = 1; i <= 6; ++i)
+                Seite()->Formel_CheckBox[i]->setChecked(i == nummer);
+            Formel_Eingeben(nummer, formeln[nummer - 1]);
+            Zeichnen();
+            QVERIFY(!Seite()->Markiert(nummer));
+
+            const QRgb farbe = Kurven_Farbe(nummer).rgb() & 0xffffff;
+            Leinwand erwartet(Groesse, Groesse);
+            erwartet.Stift_Farbe = Kurven_Farbe(nummer);
+            formel.Text_Setzen(formeln[nummer - 1]);
+            formel.Uebersetzen();
+            const long double massstab = Seite()->Massstab;
+            bool aktiv = false;
+            for (int j = -Ursprung; j <= Ursprung; ++j) {
+                const Abtastwert wert = Abtasten(formel, j * (1 / massstab), massstab);
+                if (wert.Definiert && aktiv)
+                    erwartet.LineTo(Ursprung + j, Ursprung - wert.K);
+                else
+                    erwartet.MoveTo(Ursprung + j, Ursprung - wert.K);
+                aktiv = wert.Definiert;
+            }
+            int abweichend = 0;
+            for (int y = 0; y < Groesse; ++y)
+                for (int x = 0; x < Groesse; ++x)
+                    if ((Pixel(x, y) == farbe) != ((erwartet.Pixel(x, y) & 0xffffff) == farbe))
+                        ++abweichend;
+            QVERIFY2(abweichend == 0,
+                     qPrintable(QString("y%1: %2 Pixel").arg(nummer).arg(abweichend)));
+        }
+    }
+
+    // A formula that cannot be drawn, or an empty one that is checked, is marked with a red
+    // frame and its hint, and drawn not at all (not as y = 0).
+    void unlesbar_und_leer_markiert() {
+        Formel_Eingeben(1, "sinx");
+        Formel_Eingeben(2, "");
+        Zeichnen();
+        QVERIFY(Seite()->Markiert(1));
+        QVERIFY(Seite()->Markiert(2));
+        QCOMPARE(Seite()->y1_Edit->toolTip(),
+                 QString("„sinx“ ist kein bekanntes Wort – meinten Sie sin(x)? (Zeichen 1)"));
+        QCOMPARE(Seite()->y2_Edit->toolTip(), QString::fromUtf8(Plotter_Seite::Hinweis_Leer));
+        QCOMPARE(Zaehlen(Gelb), 0);
+        QCOMPARE(Zaehlen(Rot), 0);
+        for (QLineEdit* edit : {Seite()->y1_Edit, Seite()->y2_Edit}) {
+            const QImage bild = edit->grab().toImage();
+            QCOMPARE(bild.pixel(0, bild.height() / 2) & 0xffffff, Rot);
+        }
+
+        // Once both read well the marks go, and both are drawn.
+        Formel_Eingeben(1, "sin(x)");
+        Formel_Eingeben(2, "x");
+        Zeichnen();
+        QVERIFY(!Seite()->Markiert(1));
+        QVERIFY(!Seite()->Markiert(2));
+        QVERIFY(Seite()->y1_Edit->toolTip().isEmpty());
+        QVERIFY(Zaehlen(Gelb) > 0);
+        QVERIFY(Zaehlen(Rot) > 0);
+        const QImage bild = Seite()->y1_Edit->grab().toImage();
+        QVERIFY((bild.pixel(0, bild.height() / 2) & 0xffffff) != Rot);
+    }
+
+    // A formula that reads otherwise than it looks is marked and drawn as it is read.
+    void hinweis_und_gezeichnet() {
+        Nur_y1_Zeichnen("(x+1");
+        QVERIFY(Seite()->Markiert(1));
+        QCOMPARE(Seite()->y1_Edit->toolTip(),
+                 QString("(x+1 wird als x+1 gelesen – es fehlt eine „)“."));
+        QCOMPARE(Unterste_Zeile(Ursprung + 60, Gelb), Ursprung - 90);
+        // An unchecked formula keeps no mark from an earlier draw.
+        Seite()->y1_CheckBox->setChecked(false);
+        Zeichnen();
+        QVERIFY(!Seite()->Markiert(1));
     }
 
     void pol_getroffen_data() {

@@ -1,5 +1,6 @@
 // The keyboard on the real windows: Return and Escape on the equation page, Return in the
-// integral dialog's edits, and the order in which Tab walks through each page and the dialog.
+// plotter's formulas, Return and Escape in the integral dialog, and the order in which Tab walks
+// through each page and the dialog.
 #include "support/dialogfelder.h"
 #include "support/ergebnisliste.h"
 #include "support/ui_fixture.h"
@@ -7,6 +8,8 @@
 #include "platform/ttimer.h"
 #include "ui/formulare.h"
 #include "ui/gleichung_seite.h"
+#include "ui/plot_bild.h"
+#include "ui/plot_farben.h"
 #include "ui/plotter_seite.h"
 #include "ui/start.h"
 #include "ui/system_seite.h"
@@ -166,6 +169,46 @@ private slots:
         QCOMPARE(Gleichungen()->ProgressBar1->value(), voll);
         QVERIFY(Leerlauf());
         QCOMPARE(Liste(), (QStringList{"3*x = 15", "", "X1 =  5", Trenner}));
+    }
+
+    // Return in a formula of the plotter draws, as "Zeichnen" does.
+    void return_im_plotter_zeichnet_data() {
+        QTest::addColumn<int>("nummer");
+        for (int i = 1; i <= 6; ++i)
+            QTest::newRow(qPrintable(QString("y%1").arg(i))) << i;
+    }
+
+    void return_im_plotter_zeichnet() {
+        QFETCH(int, nummer);
+        Plotter_Seite* plotter = Form1->Plotter;
+        Form1->TabbedNotebook1->setCurrentIndex(1);
+        QStringList texte;
+        for (int i = 1; i <= 6; ++i) {
+            texte << plotter->Formel_Edit[i]->text();
+            plotter->Formel_CheckBox[i]->setChecked(i == nummer);
+        }
+        plotter->Clr_ButtonClick();
+        Eingeben(plotter->Formel_Edit[nummer], "x");
+        QTest::keyClick(plotter->Formel_Edit[nummer], Qt::Key_Return);
+        const QRgb farbe = Kurven_Farbe(nummer).rgb() & 0xffffff;
+        QCOMPARE(plotter->Plot_Image->Flaeche.Pixel(1025 + 100, 1025 - 100) & 0xffffff, farbe);
+        // The axes show that the whole plot was drawn.
+        QCOMPARE(plotter->Plot_Image->Flaeche.Pixel(10, 1025) & 0xffffff, QRgb{0x808080});
+        QCOMPARE(plotter->Formel_Edit[nummer]->text(), QString("x"));
+        for (int i = 1; i <= 6; ++i) {
+            plotter->Formel_Edit[i]->setText(texte[i - 1]);
+            plotter->Formel_CheckBox[i]->setChecked(i == 1);
+        }
+    }
+
+    // Escape hides the integral dialog, as closing it does.
+    void escape_versteckt_den_dialog() {
+        Dialog_Zeigen();
+        Form2->Xu_Edit->setText("-1");
+        QTest::keyClick(Form2->Xp_Edit, Qt::Key_Escape);
+        QVERIFY(Form2->isHidden());
+        QCOMPARE(Form2->Xu_Edit->text(), QString("-1"));
+        Form2->Xu_Edit->setText("-2");
     }
 
     // Return in each edit of the integral dialog writes the report, as "Integral_Berechen"
