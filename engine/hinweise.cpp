@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -169,6 +171,8 @@ std::string Vorschlag(std::string_view wort) {
     return teile[0].Text + "*" + rest;
 }
 
+// The look at one formula: its tokens with their places in the normalised and the typed text,
+// the hints found so far, and the formula as it is read.
 class Pruefung {
 public:
     Pruefung(std::string_view eingabe, const Formel& formel, std::vector<Stueck> stuecke)
