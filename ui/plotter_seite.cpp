@@ -164,16 +164,18 @@ void Plotter_Seite::Verbinden_Alle() {
 
 void Plotter_Seite::Formel_Markieren(int nummer, const std::vector<std::string>& hinweise) {
     QLineEdit* edit = Formel_Edit[nummer];
-    markiert_[nummer] = !hinweise.empty();
-    if (hinweise.empty()) {
-        edit->setToolTip(QString());
-        edit->setStyleSheet(QString());
-        return;
-    }
     QStringList zeilen;
     for (const std::string& hinweis : hinweise)
         zeilen << QString::fromStdString(hinweis);
     edit->setToolTip(zeilen.join('\n'));
+    // A new style sheet restyles the edit, which costs more than the whole curve: only a
+    // change of the mark sets it.
+    if (markiert_[nummer] == !hinweise.empty()) return;
+    markiert_[nummer] = !hinweise.empty();
+    if (hinweise.empty()) {
+        edit->setStyleSheet(QString());
+        return;
+    }
     // The style sheet replaces the palette, so it names the edit's colours again.
     edit->setStyleSheet(QString("QLineEdit { border: 2px solid rgb(255,0,0); background-color: %1; "
                                 "color: %2; }")
