@@ -64,6 +64,42 @@ private slots:
         QCOMPARE(wert.K, 30);
     }
 
+    // Which pairs of neighbouring samples line mode leaves unjoined: those with a pole between
+    // them, and no pair of a continuous curve, however steep.
+    void pol_zwischen_data() {
+        QTest::addColumn<QString>("formel");
+        QTest::addColumn<int>("j");
+        QTest::addColumn<int>("massstab");
+        QTest::addColumn<bool>("pol");
+        QTest::newRow("tan bei pi/2") << "tan(x)" << 47 << 30 << true;
+        QTest::newRow("tan bei -pi/2") << "tan(x)" << -48 << 30 << true;
+        QTest::newRow("tan bei pi/2, Massstab 100") << "tan(x)" << 157 << 100 << true;
+        QTest::newRow("1/(x-0.01)") << "1/(x-0.01)" << 0 << 30 << true;
+        QTest::newRow("Pol gerade") << "1/(x-0.01)^2" << 0 << 30 << false;
+        QTest::newRow("steile Gerade durch 0") << "100000*x-50" << 0 << 30 << false;
+        QTest::newRow("steile Gerade, Massstab 100") << "100000*x-50" << 0 << 100 << false;
+        QTest::newRow("x^3 am Rand") << "x^3" << 1000 << 100 << false;
+        QTest::newRow("kleiner Vorzeichenwechsel") << "5*sin(x)" << 94 << 30 << false;
+        QTest::newRow("neben tan") << "tan(x)" << 46 << 30 << false;
+    }
+    void pol_zwischen() {
+        QFETCH(QString, formel);
+        QFETCH(int, j);
+        QFETCH(int, massstab);
+        QFETCH(bool, pol);
+        static Formel f{};
+        const std::string zeichen = formel.toStdString();
+        f.Text_Setzen(zeichen.c_str());
+        f.Uebersetzen();
+        const long double schritt = 1 / static_cast<long double>(massstab);
+        const long double x_a = j * schritt;
+        const long double x_b = (j + 1) * schritt;
+        const Abtastwert a = Abtasten(f, x_a, massstab);
+        const Abtastwert b = Abtasten(f, x_b, massstab);
+        QVERIFY(a.Definiert && b.Definiert);
+        QCOMPARE(Pol_Zwischen(f, x_a, a, x_b, b), pol);
+    }
+
     // A fault ends the draw with the error report, so it is not a failed sample.
     void gleitkommafehler_geht_weiter() {
         QVERIFY_THROWS_EXCEPTION(Gleitkomma_Fehler, Abgetastet("expn(11000)*expn(11000)", 0, 30));
