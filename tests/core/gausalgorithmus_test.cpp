@@ -1,5 +1,6 @@
 #include "engine/gleitkomma_fehler.h"
 #include "solve/gausalgorithmus.h"
+#include "tests/core/gauss_system.h"
 
 #include <gtest/gtest.h>
 
@@ -16,27 +17,6 @@
 #include <vector>
 
 namespace {
-
-// A system written as the user reads it: equation j is zeilen[j-1], the coefficients of
-// x1..xn followed by the right-hand side.
-using Zeilen = std::vector<std::vector<long double>>;
-
-struct System {
-    Gauss_Matrix koeffizienten{};
-    Gauss_Vektor werte{};
-    int n = 0;
-};
-
-System Aufstellen(const Zeilen& zeilen) {
-    System s;
-    s.n = static_cast<int>(zeilen.size());
-    for (int j = 1; j <= s.n; ++j) {
-        for (int k = 1; k <= s.n; ++k)
-            s.koeffizienten[k][j] = zeilen[j - 1][k - 1];
-        s.werte[j] = zeilen[j - 1][s.n];
-    }
-    return s;
-}
 
 // Which loaded equation stands in each slot of the copies (1-based, 0 when none matches).
 std::vector<int> Reihenfolge_Der_Kopie(const Gausalgorithmus& g, const System& s) {
@@ -56,7 +36,7 @@ std::vector<int> Reihenfolge_Der_Kopie(const Gausalgorithmus& g, const System& s
 
 struct Fall {
     const char* name;
-    Zeilen zeilen;
+    Gleichungszeilen zeilen;
     bool keine_loesung;
     std::vector<long double> loesung;
     long double toleranz;

@@ -3,6 +3,7 @@
 // learned to judge small pivots and the rank of a system.
 #include "solve/gausalgorithmus.h"
 #include "solve/text/c_format.h"
+#include "tests/core/gauss_system.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +31,6 @@ struct Gruppe {
 void PrintTo(const Gruppe& gruppe, std::ostream* aus) {
     *aus << static_cast<int>(gruppe.art) << "/" << gruppe.n;
 }
-
-struct System {
-    Gauss_Matrix koeffizienten{};
-    Gauss_Vektor werte{};
-};
 
 long double Hundertstel(std::mt19937& zufall, unsigned von, unsigned bis) {
     return static_cast<long double>(von + zufall() % (bis - von + 1)) / 100.0L;
@@ -108,19 +104,6 @@ System Ziehen(Art art, std::mt19937& zufall, int n) {
         return Duenn(zufall, n);
     }
     return {};
-}
-
-// FNV-1a over the outcome and every value written exactly (hexadecimal floating point).
-std::uint64_t Fingerabdruck(const Gausalgorithmus& g, bool keine_loesung, int n) {
-    std::string text = keine_loesung ? "-" : "+";
-    for (int i = 1; i <= n; ++i)
-        text += Format_C("%La;", g.Ergebnis(i));
-    std::uint64_t hash = 14695981039346656037u;
-    for (const unsigned char zeichen : text) {
-        hash ^= zeichen;
-        hash *= 1099511628211u;
-    }
-    return hash;
 }
 
 class Gauss_Bitgleich : public testing::TestWithParam<Gruppe> {};

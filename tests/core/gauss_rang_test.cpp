@@ -1,6 +1,7 @@
 #include "engine/gleitkomma_fehler.h"
 #include "solve/gausalgorithmus.h"
 #include "solve/gauss_rang.h"
+#include "tests/core/gauss_system.h"
 
 #include <gtest/gtest.h>
 
@@ -20,23 +21,6 @@ struct Rangfall {
 
 void PrintTo(const Rangfall& fall, std::ostream* aus) {
     *aus << fall.name;
-}
-
-struct System {
-    Gauss_Matrix koeffizienten{};
-    Gauss_Vektor werte{};
-    int n = 0;
-};
-
-System Aufstellen(const std::vector<std::vector<long double>>& zeilen) {
-    System s;
-    s.n = static_cast<int>(zeilen.size());
-    for (int j = 1; j <= s.n; ++j) {
-        for (int k = 1; k <= s.n; ++k)
-            s.koeffizienten[k][j] = zeilen[j - 1][k - 1];
-        s.werte[j] = zeilen[j - 1][s.n];
-    }
-    return s;
 }
 
 class Gauss_Rang_Tabelle : public testing::TestWithParam<Rangfall> {};

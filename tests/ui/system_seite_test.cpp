@@ -1,5 +1,6 @@
 #include "support/ergebnisliste.h"
 #include "support/ui_fixture.h"
+#include "tests/core/gauss_system.h"
 
 #include "solve/gausalgorithmus.h"
 #include "solve/text/c_format.h"
@@ -102,19 +103,6 @@ void System_Tippen(const Gleichungen& gleichungen) {
         }
     }
     Taste(Qt::Key_Escape);
-}
-
-// FNV-1a over the outcome and every value written exactly (hexadecimal floating point).
-std::uint64_t Fingerabdruck(const Gausalgorithmus& g, bool keine_loesung, int n) {
-    std::string text = keine_loesung ? "-" : "+";
-    for (int i = 1; i <= n; ++i)
-        text += Format_C("%La;", g.Ergebnis(i));
-    std::uint64_t hash = 14695981039346656037u;
-    for (const unsigned char zeichen : text) {
-        hash ^= zeichen;
-        hash *= 1099511628211u;
-    }
-    return hash;
 }
 
 void Alle_Zellen_Pruefen(const QString& erwartet) {
