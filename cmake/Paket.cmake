@@ -10,6 +10,7 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Verantis solves an equation in x numerically and lists its solutions, plots up to six\n\
 formulas, solves systems of 2 to 10 linear equations and computes the areas between\n\
 graphs and the slope at a point. German user interface.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/COPYING)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
