@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets everything up on Debian 12, builds Verantis with its tests and runs all of them:
-# the normal build (warnings are errors), then its Debian package (built, validated, installed
-# and started) and the screenshot program, the core again under AddressSanitizer and
-# UndefinedBehaviorSanitizer and under ThreadSanitizer, and the formula fuzz target.
+# the normal build (warnings are errors), then its Debian package (built and checked without
+# installing it: dependencies, files, validators, a start under xvfb-run) and the screenshot
+# program, the core again under AddressSanitizer and UndefinedBehaviorSanitizer and under
+# ThreadSanitizer, and the formula fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")"
 export QT_QPA_PLATFORM=offscreen

@@ -1,6 +1,8 @@
 # The Debian package: `cpack` in the build folder makes verantis_<version>_<arch>.deb from
-# what `cmake --install` installs, under /usr. dpkg-shlibdeps (package dpkg-dev) computes the
-# library dependencies; the fonts are loaded by name at run time, so that one is named here.
+# what `cmake --install` installs, under /usr; the version is the project's. dpkg-shlibdeps
+# (package dpkg-dev) computes the library dependencies; the fonts are loaded by name at run
+# time, so that one is named here. Qt's plugins (xcb among them) come with libqt6gui6;
+# tools/geladen_pruefen.sh checks everything the running program maps.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME verantis)
 set(CPACK_PACKAGE_VENDOR Verantis)
