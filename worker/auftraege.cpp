@@ -8,14 +8,31 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdio>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 bool Passt_In_Int(long double wert) {
     return wert >= static_cast<long double>(INT_MIN) && wert <= static_cast<long double>(INT_MAX);
+}
+
+// The longest start of text that ends on a whole UTF-8 character: a side or the heading cut at
+// its byte limit may have cut a character in two.
+std::string Ganze_Zeichen(std::string_view text) {
+    const std::size_t ende = text.size();
+    std::size_t anfang = ende;
+    while (anfang > 0 && ende - anfang < 4) {
+        --anfang;
+        const auto byte = static_cast<unsigned char>(text[anfang]);
+        if ((byte & 0xC0) != 0x80) {
+            const std::size_t noetig = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+            return std::string(text.substr(0, ende - anfang < noetig ? anfang : ende));
+        }
+    }
+    return std::string(text);
 }
 
 // Whole-numbered bounds whose scan the 32-bit step counter can hold.
@@ -36,9 +53,10 @@ bool RechnenThread::Seiten_Laden() {
     RechteSeite.Text_Setzen(rechts.c_str());
     LinkeSeite.Uebersetzen();
     RechteSeite.Uebersetzen();
-    if (std::snprintf(Ueberschrift, sizeof Ueberschrift, "%s = %s", LinkeSeite.Text,
-                      RechteSeite.Text) < 0)
-        Ueberschrift[0] = '\0';
+    const std::string ueberschrift = Ganze_Zeichen(
+        std::string_view(Ganze_Zeichen(LinkeSeite.Text) + " = " + Ganze_Zeichen(RechteSeite.Text))
+            .substr(0, sizeof Ueberschrift - 1));
+    std::memcpy(Ueberschrift, ueberschrift.c_str(), ueberschrift.size() + 1);
     Ober.Ergebnis_Anhaengen(Ueberschrift);
     const std::vector<Hinweis> hinweise_links = Hinweise_Finden(links, LinkeSeite);
     const std::vector<Hinweis> hinweise_rechts = Hinweise_Finden(rechts, RechteSeite);
