@@ -22,6 +22,14 @@ tools/einrichten.sh build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERANTIS_WERR
     -DVERANTIS_GUI=OFF -DVERANTIS_BENCH=OFF -DVERANTIS_SANITIZE=thread
 ctest --test-dir build-tsan --output-on-failure -j2
 
+# The whole program under random use, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer: a minute of actions from a new seed (printed; a failure prints the
+# shortest action list that still fails and the command that replays it).
+cmake -S . -B build-gui-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERANTIS_WERROR=ON \
+    -DVERANTIS_BENCH=OFF "-DVERANTIS_SANITIZE=address;undefined" >/dev/null
+cmake --build build-gui-asan --target zufall_test -j"$(nproc)"
+VERANTIS_ZUFALL_SEKUNDEN="${VERANTIS_ZUFALL_SEKUNDEN:-60}" build-gui-asan/ui/zufall_test
+
 # The formula engine's fuzz target (libFuzzer, clang) under AddressSanitizer and
 # UndefinedBehaviorSanitizer: the recorded program against the walk and the row evaluation,
 # for a fixed short time.
