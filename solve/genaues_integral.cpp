@@ -36,11 +36,16 @@ struct Schaetzung {
 };
 
 Schaetzung Tanh_Sinh(const auto& f, long double unten, long double oben) {
+    // Nodes nearer to a bound than the numbers there can resolve round onto the bound itself,
+    // where the formula may not be defined; what they stand for lies within Rand_Rest.
+    const auto innen = [&](long double x, long double) {
+        return x <= unten || x >= oben ? 0.0L : f(x);
+    };
     try {
         // Its tables are costly to build: made once, for the report on the GUI thread.
         static boost::math::quadrature::tanh_sinh<long double> regel(Tanh_Sinh_Stufen, Naehe_Min);
         Schaetzung s;
-        s.Wert = regel.integrate(f, unten, oben, Ziel, &s.Fehler, &s.Betrag);
+        s.Wert = regel.integrate(innen, unten, oben, Ziel, &s.Fehler, &s.Betrag);
         s.Gelungen = std::isfinite(s.Wert) && std::isfinite(s.Fehler);
         return s;
     } catch (const Gescheitert&) {
@@ -80,9 +85,17 @@ Schaetzung Stueck(const auto& f, long double unten, long double oben) {
 
 // Pieces of at most one unit, but not more than Stuecke_Max: a long interval of an oscillating
 // formula would otherwise fool a rule with a few nodes that happen to cancel.
+long double Stueckzahl(long double unten, long double oben) {
+    return std::clamp(std::ceil(oben - unten), 1.0L, Stuecke_Max);
+}
+
+long double Stueckbreite(long double unten, long double oben) {
+    return (oben - unten) / Stueckzahl(unten, oben);
+}
+
 Schaetzung Stueckweise(const auto& f, long double unten, long double oben) {
-    const long double stuecke = std::clamp(std::ceil(oben - unten), 1.0L, Stuecke_Max);
-    const long double breite = (oben - unten) / stuecke;
+    const long double stuecke = Stueckzahl(unten, oben);
+    const long double breite = Stueckbreite(unten, oben);
     Schaetzung summe;
     summe.Gelungen = true;
     for (long double i = 0; i < stuecke; ++i) {
@@ -126,19 +139,47 @@ Simpson_Schaetzung Simpson(Formel& formel, long double unten, long double oben) 
     return {true, s_1000, std::fabs(s_1000 - s_500)};
 }
 
-// Whether |f| * h fails to shrink as h shrinks toward the bound: 1/x keeps it, ln(x) and
-// 1/sqrt(x) let it fall.
-bool Divergiert_Bei(Formel& formel, long double grenze, long double richtung, long double breite) {
-    long double vorher = -1;
-    for (const long double teil : {0x1p-20L, 0x1p-40L, 0x1p-60L}) {
-        const long double h = breite * teil;
-        const Auswertung w = Auswerten_Bei(formel, grenze + richtung * h);
-        if (w.Gescheitert()) return false;
-        const long double produkt = std::fabs(w.Wert) * h;
-        if (vorher >= 0 && produkt < vorher / 16) return false;
-        vorher = produkt;
-    }
-    return vorher > 0;
+// The smallest step from a bound toward the inside that the numbers there resolve well: below
+// it, x + h rounds to a few values only (near 10000 they are 2^-50 apart).
+long double Aufloesung(long double grenze) {
+    const long double betrag = std::fabs(grenze);
+    return 64 * (std::nextafter(betrag, std::numeric_limits<long double>::infinity()) - betrag);
+}
+
+// What the rules cannot see: the strip between the bound and the nearest x it resolves. A
+// formula that grows like h^-p toward the bound holds u * |f(u)| / (1 - p) there; 16 of it
+// covers every p up to 15/16, and a steeper one is not Endlich (Rand_Pruefen).
+long double Rand_Rest(Formel& formel, long double grenze, long double richtung,
+                      long double breite) {
+    // Near 0 the numbers resolve far more finely than tanh-sinh goes (Naehe_Min).
+    const long double u = std::max(Aufloesung(grenze), Naehe_Min * breite / 2);
+    const Auswertung w = Auswerten_Bei(formel, grenze + richtung * u);
+    if (w.Gescheitert()) return std::numeric_limits<long double>::infinity();
+    return 16 * u * std::fabs(w.Wert);
+}
+
+enum class Randverhalten { Endlich, Divergent, Unklar };
+
+// How |f| * h changes as h shrinks toward the bound, over as many halvings as the numbers
+// there resolve: for f like h^-p it falls as h^(1-p). It keeps its size for 1/x and grows for
+// 1/x^2 (divergent); it falls clearly for ln(x) and 1/sqrt(x). In between, as for h^-0.9, no
+// digit of the integral can be trusted from here.
+Randverhalten Rand_Pruefen(Formel& formel, long double grenze, long double richtung,
+                           long double breite) {
+    const long double h1 = breite * 0x1p-20L;
+    const long double h2 = std::max(breite * 0x1p-60L, Aufloesung(grenze));
+    if (!(h2 < h1 * 0x1p-10L)) return Randverhalten::Unklar; // too few halvings to tell
+    const Auswertung w1 = Auswerten_Bei(formel, grenze + richtung * h1);
+    const Auswertung w2 = Auswerten_Bei(formel, grenze + richtung * h2);
+    if (w1.Gescheitert() || w2.Gescheitert()) return Randverhalten::Unklar;
+    const long double p1 = std::fabs(w1.Wert) * h1;
+    const long double p2 = std::fabs(w2.Wert) * h2;
+    if (p1 == 0 || p2 == 0) return p2 == 0 ? Randverhalten::Endlich : Randverhalten::Unklar;
+    // The exponent 1 - p, measured.
+    const long double steigung = std::log2(p1 / p2) / std::log2(h1 / h2);
+    if (steigung <= 0.02L) return Randverhalten::Divergent;
+    if (steigung >= 0.2L) return Randverhalten::Endlich;
+    return Randverhalten::Unklar;
 }
 
 } // namespace
@@ -175,15 +216,22 @@ Integralwert Integral_Genau(Formel& formel, long double a, long double b) {
         if (abstand > 4 * (s.Fehler + beste.Fehler) + 64 * Epsilon * beste.Betrag)
             beste.Fehler = std::max(beste.Fehler, abstand);
     }
+    if (beste.Gelungen)
+        beste.Fehler += Rand_Rest(formel, unten, 1, Stueckbreite(unten, oben)) +
+                        Rand_Rest(formel, oben, -1, Stueckbreite(unten, oben));
     const bool genau = beste.Gelungen && beste.Fehler <= Zehn_Stellen_Fehler(beste.Wert);
     if (!genau) {
+        bool unklar = false;
         for (const auto& [grenze, richtung] : {std::pair{unten, 1.0L}, std::pair{oben, -1.0L}}) {
-            if (Divergiert_Bei(formel, grenze, richtung, oben - unten)) {
+            const Randverhalten rand = Rand_Pruefen(formel, grenze, richtung, oben - unten);
+            if (rand == Randverhalten::Divergent) {
                 ergebnis.Ergebnis = Integralwert::Art::Divergent;
                 ergebnis.Stelle = grenze;
                 return ergebnis;
             }
+            unklar = unklar || rand == Randverhalten::Unklar;
         }
+        if (unklar) beste.Gelungen = false; // its error estimate cannot be trusted
     }
     ergebnis.Wert = vorzeichen * beste.Wert;
     if (!beste.Gelungen) {

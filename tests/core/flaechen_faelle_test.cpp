@@ -147,6 +147,14 @@ INSTANTIATE_TEST_SUITE_P(
             "pole_where_the_graphs_meet", "1/x", "-1/x", -1, 1, "1",
             Zeilen({"Xu  -1  bis  Xo  1 : Fläche= " + ND, "f(x) hat bei x = 0 eine Polstelle."},
                    Schluss(ND, ND, "-1"))},
+        // Far from 0, where the numbers near the bound are coarse.
+        Berichtsfall{"divergent_at_a_bound_far_from_0", "1/(x-10000)", nullptr, 10000, 10004,
+                     "10002",
+                     Zeilen({"Xu  10000  bis  Xo  10004 : Fläche= " + ND,
+                             "Das Integral von f(x) divergiert bei x = 10000."},
+                            Schluss(ND, ND, "-0,25"))},
+        Berichtsfall{"root_singularity_far_from_0", "1/sqrt(10000-x)", nullptr, 9996, 10000, "9999",
+                     Zeilen({"Xu  9996  bis  Xo  10000 : Fläche= 4"}, Schluss("4", "4", "0,5"))},
         Berichtsfall{"equal_bounds", "x^2", nullptr, 1, 1, "1",
                      Zeilen({"Xu  1  bis  Xo  1 : Fläche= 0"}, Schluss("0", "0", "2"))}),
     [](const auto& zeile) { return std::string(zeile.param.name); });

@@ -13,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -58,7 +59,38 @@ INSTANTIATE_TEST_SUITE_P(
                     Integralfall{"ln(x)", 0, 2, 2 * std::log(2.0L) - 2},
                     Integralfall{"1/sqrt(x)", 0, 4, 4},
                     Integralfall{"expn(-x^2)", -10, 10, std::sqrt(Pi)},
-                    Integralfall{"1/(1+x^2)", -1000, 1000, 2 * std::atan(1000.0L)}));
+                    Integralfall{"1/(1+x^2)", -1000, 1000, 2 * std::atan(1000.0L)},
+                    // Undefined at a bound far from 0, where nodes round onto the bound.
+                    Integralfall{"ln(x-1000)", 1000, 1001, -1},
+                    Integralfall{"sqrt(x+10000)", -10000, -9996, 16.0L / 3}));
+
+// Near 10000 the numbers are 2^-50 apart: the strip nearer to the bound is out of the rules'
+// sight, and its share must be in the bound, though it costs digits.
+TEST(Integral_Genau, CountsTheStripNoNumberResolvesAtABoundFarFrom0) {
+    Formel f = Laden("1/sqrt(10000-x)");
+    const Integralwert i = Integral_Genau(f, 9996, 10000);
+    ASSERT_EQ(i.Ergebnis, Integralwert::Art::Wert);
+    EXPECT_LE(std::fabs(i.Wert - 4), i.Fehler);
+    EXPECT_GT(std::fabs(i.Wert - 4), Zehn_Stellen_Fehler(4)) << "the case shows nothing";
+
+    // h^-0.9 falls too slowly to tell from the numbers near 1000 whether and where it ends.
+    Formel g = Laden("(x-1000)^(-0,9)");
+    const Integralwert j = Integral_Genau(g, 1000, 1001);
+    ASSERT_EQ(j.Ergebnis, Integralwert::Art::Wert);
+    EXPECT_LE(std::fabs(j.Wert - 10), j.Fehler);
+}
+
+TEST(Integral_Genau, DivergesAtABoundFarFrom0) {
+    for (const auto& [text, a, b, stelle] :
+         {std::tuple{"1/(x-10000)", 10000.0L, 10004.0L, 10000.0L},
+          std::tuple{"1/(x-1000)^2", 1000.0L, 1001.0L, 1000.0L},
+          std::tuple{"1/(10000-x)", 9999.0L, 10000.0L, 10000.0L}}) {
+        Formel f = Laden(text);
+        const Integralwert i = Integral_Genau(f, a, b);
+        EXPECT_EQ(i.Ergebnis, Integralwert::Art::Divergent) << text;
+        EXPECT_EQ(i.Stelle, stelle) << text;
+    }
+}
 
 TEST(Integral_Genau, DivergesAtABoundLike1OverX) {
     Formel f = Laden("1/x");
