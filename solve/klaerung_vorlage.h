@@ -214,10 +214,23 @@ Gitterpunkt Rand(Seiten& seiten, const Gitterpunkt& gut, long double schlecht) {
     return rand;
 }
 
+// Whether b lies within n steps of the long doubles around a.
+inline bool Nahe(long double a, long double b, long double n) {
+    const long double groesse = std::max(std::fabs(a), std::fabs(b));
+    const long double stufe =
+        std::nextafter(groesse, std::numeric_limits<long double>::infinity()) - groesse;
+    return std::fabs(b - a) <= n * stufe;
+}
+
 // The failed points between a and b hide what happens there. Each side of them is judged on
 // its own: a sign change from a to the edge (or from the edge to b) holds a root or a pole,
 // as between two grid points. Across the failed points nothing is a root.
 template <class Seiten> Klaerung Luecke(Seiten& seiten, const Ereignis& e) {
+    struct Seite {
+        Klaerung Funde;
+        bool Hat_Rand = false;
+        long double Rand = 0;
+    };
     // One side that cannot be judged leaves the other standing. A side that is not defined a
     // sixteenth of the way toward the failed point has no room for a root worth the search:
     // x^x below 0 is defined at the whole numbers alone.
@@ -225,17 +238,28 @@ template <class Seiten> Klaerung Luecke(Seiten& seiten, const Ereignis& e) {
         try {
             seiten(gut.X + (schlecht - gut.X) / 16);
             const Gitterpunkt rand = Rand(seiten, gut, schlecht);
-            if (rand.D == 0) return Eine(rand.X);
-            if (rand.D * gut.D > 0) return Klaerung{};
-            return links_davon ? Wechsel(seiten, gut, rand) : Wechsel(seiten, rand, gut);
+            if (rand.D == 0) return Seite{Eine(rand.X), true, rand.X};
+            if (rand.D * gut.D > 0) return Seite{{}, true, rand.X};
+            return Seite{links_davon ? Wechsel(seiten, gut, rand) : Wechsel(seiten, rand, gut),
+                         true, rand.X};
         } catch (const Undefiniert&) {
-            return Klaerung{};
+            return Seite{};
         }
     };
-    Klaerung k;
-    if (e.A.D != 0) k = seite(e.A, e.C.X, true);
-    if (e.B.D != 0) k = Zusammen(k, seite(e.B, e.D.X, false));
-    return k;
+    Seite links;
+    Seite rechts;
+    if (e.A.D != 0) links = seite(e.A, e.C.X, true);
+    if (e.B.D != 0) rechts = seite(e.B, e.D.X, false);
+    // A single undefined point toward which the difference falls to 0 from both sides, as
+    // sin(x)/x = 1 at 0: the equation has no root there, only a limit, and the zeros beside it
+    // are its rounding.
+    const auto am_rand = [](const Seite& s) {
+        return s.Funde.Anzahl == 1 && Nahe(s.Rand, s.Funde.Wurzeln[0], 1024);
+    };
+    if (links.Hat_Rand && rechts.Hat_Rand && Nahe(links.Rand, rechts.Rand, 8) && am_rand(links) &&
+        am_rand(rechts))
+        return {};
+    return Zusammen(links.Funde, rechts.Funde);
 }
 
 // |difference| has its least value between a and c near xm, without a sign change so far.

@@ -69,6 +69,11 @@ const Zeilenfall Faelle[] = {
     {"both_sides_empty", "", "", "1000", {Identitaet}},
     {"no_solution", "x^2", "-1", "1000", {Keine_Loesung}},
     {"undefined_everywhere", "sqrt(-1-x^2)", "0", "1000", {Keine_Loesung}},
+    // Undefined at a single point, where the difference only tends to 0: no root there.
+    {"removable_singularity", "sin(x)/x", "1", "10", {Keine_Loesung}},
+    {"hole_beside_a_root", "x*(x-2)/x", "0", "10", {"X1 =  2"}},
+    // Roots on the edges of an undefined stretch are roots.
+    {"edges_of_the_domain", "sqrt(x^2-1)", "0", "10", {"X1 = -1", "X2 =  1"}},
 };
 
 class Zeilen_Test : public Worker_Test,
