@@ -10,10 +10,6 @@
 #include <cmath>
 #include <vector>
 
-std::string Bericht_Zahl(long double wert) {
-    return FloatToStrF(wert, Zahlformat::Allgemein, 10, 0);
-}
-
 namespace {
 
 // The differences are rounded to double first; a NaN fails the comparison and counts as too

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "solve/bericht_zahl.h"
 #include "solve/suche.h"
 
 #include <string>
@@ -7,11 +8,6 @@
 // The area report of the integral dialog: the areas between f and the x axis (or between f
 // and g) over Xu..Xo, split at the solutions of job 2, their two sums and the slope of f at
 // Xp. Plain C++: the dialog hands in its texts and a place for the lines.
-
-// The report's numbers: 10 significant digits (a 5 or more in the eleventh rounds up in
-// magnitude), decimal comma, trailing zeros dropped; fixed for 0.0001 <= |wert| < 1E10 after
-// rounding, else "1,5E-5" / "2,5E12"; "0" for zero (also -0), "INF", "-INF", "NAN".
-std::string Bericht_Zahl(long double wert);
 
 // A solution closer than this to Xu or Xo is taken for the bound itself.
 constexpr double Grenz_Abstand = 1e-5;
@@ -55,8 +51,6 @@ struct Bericht_Eingaben {
 constexpr const char* Meldung_F_Unbekannt = "f(x) enthält ein unbekanntes Wort!";
 constexpr const char* Meldung_G_Unbekannt = "g(x) enthält ein unbekanntes Wort!";
 
-constexpr const char* Nicht_Definiert = "nicht definiert";
-constexpr const char* Nicht_Bestimmt = "nicht bestimmt";
 constexpr const char* Meldung_Liste_Voll_Bericht =
     "Mehr als 1000 Schnittpunkte: die Flächen sind nicht vollständig geteilt.";
 

@@ -1,6 +1,6 @@
 #include "solve/teilflaeche.h"
 
-#include "solve/flaechenbericht.h"
+#include "solve/bericht_zahl.h"
 #include "solve/genaues_integral.h"
 #include "solve/problemstellen.h"
 #include "solve/runden.h"
