@@ -183,6 +183,7 @@ public:
         Woerter_Pruefen();
         if (f.Unbekannt_Anzahl == 0) {
             lesart_ = Lesart(f);
+            Zehnerpotenzen_Pruefen();
             Nachbarn_Pruefen();
             Klammern_Pruefen();
         }
@@ -203,6 +204,7 @@ private:
     int n_; // tokens before Code_Ende
     std::string lesart_;
     std::vector<Hinweis> hinweise_;
+    std::vector<int> zehner_e_; // the tokens e of numbers written as powers of ten
 
     unsigned char Code(int i) const noexcept { return i >= 1 && i <= n_ ? f.Code[i] : Code_Ende; }
     int Stelle(int i) const {
@@ -291,10 +293,40 @@ private:
         }
     }
 
+    // A number written as calculators write a power of ten, 1E-20 or 2,5e3: the language
+    // reads e as Euler's number, 1*e-20, and a learner would never see it in the result.
+    void Zehnerpotenzen_Pruefen() {
+        for (int i = 1; i + 2 <= n_; ++i) {
+            if (Code(i) != Code_Zahl || Code(i + 1) != '*' || Code(i + 2) != Code_E) continue;
+            const Stueck& zahl = stuecke_[static_cast<std::size_t>(i)];
+            const Stueck& e = stuecke_[static_cast<std::size_t>(i + 2)];
+            // Only the "*" the translation put between the digit and the letter.
+            if (e.Anfang != zahl.Ende + 1) continue;
+            int exponent = i + 3;
+            std::string vorzeichen;
+            if (Code(exponent) == '-' || Code(exponent) == '+') {
+                if (Code(exponent) == '-') vorzeichen = "-";
+                ++exponent;
+            }
+            if (Code(exponent) != Code_Zahl) continue;
+            const std::string mantisse = Text(i, i);
+            const std::string hoch = Text(exponent, exponent);
+            const std::string potenz =
+                vorzeichen.empty() ? "10^" + hoch : "10^(" + vorzeichen + hoch + ")";
+            zehner_e_.push_back(i + 2);
+            Melden(Hinweis_Art::Zehnerpotenz, i,
+                   mantisse + "e" + Text(i + 3, exponent) + " wird als " + mantisse + "*e" +
+                       Text(i + 3, exponent) + " gelesen (e ist die Eulersche Zahl 2,718…) – für " +
+                       mantisse + "·" + potenz + " " + mantisse + "*" + potenz + " schreiben.");
+        }
+    }
+
     void Nachbarn_Pruefen() {
         for (int i = 1; i <= n_; ++i) {
             const unsigned char t = Code(i);
             const unsigned char u = Code(i + 1);
+            // 1e5 is said once, as a power of ten.
+            if (std::find(zehner_e_.begin(), zehner_e_.end(), i) != zehner_e_.end()) continue;
             if (Ist_Wert_Ende(t) && Ist_Wert_Anfang(u)) {
                 Melden(Hinweis_Art::Wert_Nach_Wert, i + 1,
                        Gelesen() + "für ein Produkt " + Text(Wert_Anfang(i), i) + "*" +

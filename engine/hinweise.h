@@ -12,6 +12,7 @@ struct Formel;
 
 enum class Hinweis_Art : unsigned char {
     Wert_Nach_Wert,       // 2(x+1), x2: the second value is no factor
+    Zehnerpotenz,         // 1E-20: e is Euler's number, not a power of ten
     Zeichen_Nach_Zeichen, // x^-1, 2*-3: the second operator replaces the first
     Zeichen_Am_Ende,      // x^, (x+): an operator without its right operand
     Klammer_Fehlt,        // (x+1: a "(" without its ")"
