@@ -180,8 +180,12 @@ void System_Seite::Berechen_XYZClick() {
     if (Gleichungssystem.Loesen(Koeffizienten, Werte, n)) {
         Zeile_Anfuegen("Keine Loesung!");
     } else {
-        for (int i = 1; i <= n; ++i)
-            Zeile_Anfuegen(Text(Format_C("X[%d] = % .10LG", i, Gleichungssystem.Ergebnis(i))));
+        for (int i = 1; i <= n; ++i) {
+            // The elimination may leave a zero with the sign of a negative factor; "-0" would
+            // puzzle a learner and is no other value.
+            const long double x = Gleichungssystem.Ergebnis(i);
+            Zeile_Anfuegen(Text(Format_C("X[%d] = % .10LG", i, x == 0 ? 0.0L : x)));
+        }
     }
     const QString befund = Befund_Zeile(Gleichungssystem.Befund(), Gleichungssystem.Rang(), n);
     if (!befund.isEmpty()) Zeile_Anfuegen(befund);

@@ -212,6 +212,9 @@ private slots:
         QTest::newRow("exponent und minus")
             << Gleichungen{{"0,00001", "1", "0"}, {"-0,25", "0", "1"}}
             << QStringList{"X[1] =  1E-05", "X[2] = -0.25", Trennlinie};
+        // x1 + x2 = 0, x1 - x2 = 0: the elimination leaves x2 as -0.
+        QTest::newRow("null ohne vorzeichen") << Gleichungen{{"0", "1", "1"}, {"0", "1", "-1"}}
+                                              << QStringList{"X[1] =  0", "X[2] =  0", Trennlinie};
         // x2 = 2, x1 = 1: every cyclic order of two equations meets a zero pivot.
         QTest::newRow("null auf der diagonale")
             << Gleichungen{{"2", "0", "1"}, {"1", "1", "0"}}
