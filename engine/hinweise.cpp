@@ -316,7 +316,7 @@ private:
             zehner_e_.push_back(i + 2);
             Melden(Hinweis_Art::Zehnerpotenz, i,
                    mantisse + "e" + Text(i + 3, exponent) + " wird als " + mantisse + "*e" +
-                       Text(i + 3, exponent) + " gelesen (e ist die Eulersche Zahl 2,718…) – für " +
+                       Text(i + 3, exponent) + " gelesen – e ist die Eulersche Zahl 2,718…; für " +
                        mantisse + "·" + potenz + " " + mantisse + "*" + potenz + " schreiben.");
         }
     }

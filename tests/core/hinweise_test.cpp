@@ -54,11 +54,11 @@ const Hinweisfall Hinweisfaelle[] = {
     // Calculators write powers of ten with E; here e is Euler's number.
     {"zehnerpotenz_negativ",
      "1E-20*x",
-     {"1e-20 wird als 1*e-20 gelesen (e ist die Eulersche Zahl 2,718…) – für 1·10^(-20) "
+     {"1e-20 wird als 1*e-20 gelesen – e ist die Eulersche Zahl 2,718…; für 1·10^(-20) "
       "1*10^(-20) schreiben."}},
     {"zehnerpotenz_mit_komma",
      "2,5e3",
-     {"2,5e3 wird als 2,5*e3 gelesen (e ist die Eulersche Zahl 2,718…) – für 2,5·10^3 "
+     {"2,5e3 wird als 2,5*e3 gelesen – e ist die Eulersche Zahl 2,718…; für 2,5·10^3 "
       "2,5*10^3 schreiben."}},
     {"e_als_faktor", "2e", {}},
     {"minus_nach_hoch", "x^-1", {"x^-1 wird als x-1 gelesen – x^(-1) schreiben."}},

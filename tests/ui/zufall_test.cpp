@@ -14,6 +14,7 @@
 #include "zufall/aktionen.h"
 #include "zufall/pruefung.h"
 
+#include "engine/hinweise.h"
 #include "platform/meldung.h"
 #include "platform/ttimer.h"
 #include "ui/formulare.h"
@@ -375,6 +376,8 @@ private slots:
         QTest::newRow("reading") << QString::fromUtf8(
                                         "pi2 wird als pi gelesen – für ein Produkt pi*2 schreiben.")
                                  << true;
+        QTest::newRow("power of ten")
+            << QString::fromStdString(Hinweise_Finden("2e27").front().Text) << true;
         QTest::newRow("too long") << "Die Formel ist zu lang (höchstens 255 Zeichen)." << true;
         QTest::newRow("unknown word") << QString::fromUtf8(Meldung_Unbekanntes_Wort) << true;
         QTest::newRow("result not a number") << "X1 = nan" << false;
