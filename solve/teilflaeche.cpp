@@ -84,15 +84,11 @@ std::string Sichere_Zahl(long double wert, long double fehler, long double skala
     // A value within twice its error of 0 cannot be told from 0; it is 0 to ten digits where
     // that error is below the tenth digit of what made it.
     if (std::fabs(wert) <= 2 * fehler) return fehler <= 1e-10L * skala ? "0" : Nicht_Bestimmt;
-    // The k-th significant digit is certain when the error is at most half its unit.
-    const long double exponent = std::floor(std::log10(std::fabs(wert)));
-    int stellen = 0;
+    // k digits are certain when every value within the error rounds to the same k digits:
+    // then they are the true value's, rounded as the report rounds.
     for (int k = 10; k >= 1; --k) {
-        if (fehler <= 0.5L * std::pow(10.0L, exponent - k + 1)) {
-            stellen = k;
-            break;
-        }
+        const std::string unten = FloatToStrF(wert - fehler, Zahlformat::Allgemein, k, 0);
+        if (unten == FloatToStrF(wert + fehler, Zahlformat::Allgemein, k, 0)) return unten;
     }
-    if (stellen == 0) return Nicht_Bestimmt;
-    return FloatToStrF(wert, Zahlformat::Allgemein, stellen, 0);
+    return Nicht_Bestimmt;
 }

@@ -198,7 +198,9 @@ TEST_P(Sichere_Zahl_Tabelle, ShowsOnlyCertainDigits) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Sichere_Zahl_Tabelle,
     testing::Values(Zahlfall{16.0L / 3, 1e-16L, "5,333333333"},
-                    Zahlfall{16.0L / 3, 1e-5L, "5,3333"}, Zahlfall{16.0L / 3, 0.4L, "5"},
+                    Zahlfall{16.0L / 3, 1e-5L, "5,3333"}, Zahlfall{16.0L / 3, 0.1L, "5"},
+                    // 4,93..5,73: the true value may round to 5 or to 6.
+                    Zahlfall{16.0L / 3, 0.4L, "nicht bestimmt"},
                     Zahlfall{16.0L / 3, 3, "nicht bestimmt"}, Zahlfall{-6.9e-14L, 6.9e-14L, "0"},
                     Zahlfall{-6.9e-5L, 6.9e-5L, "nicht bestimmt"}, Zahlfall{0, 0, "0"},
                     Zahlfall{1, INFINITY, "nicht bestimmt"}));
