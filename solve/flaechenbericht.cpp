@@ -1,6 +1,5 @@
 #include "solve/flaechenbericht.h"
 
-#include "engine/gleitkomma_fehler.h"
 #include "solve/genaue_steigung.h"
 #include "solve/integral.h"
 #include "solve/teilflaeche.h"
