@@ -73,24 +73,33 @@ void Abtasten(benchmark::State& state, const Beispiel& beispiel, int threads = 0
     state.counters["Kandidaten"] = Kandidat_Anzahl;
 }
 
-// sqrt(x) = sin(x)*3 scanned in plain C++ on the same grid and with the same rules: what the
-// scan of that equation could cost at best. The grid is dealt out to the threads in chunks
-// taken in turn, since half of it (x < 0) costs nearly nothing.
+// An equation scanned in plain C++ on the same grid and with the same rules: what its scan
+// could cost at best. The grid is dealt out to the threads in chunks taken in turn, since
+// part of it may cost nearly nothing (sqrt below 0).
 constexpr long long Nativ_Stueck = 16384;
 
-long double Nativ_Differenz(long long k, long double schritte_je_einheit, bool& gut) {
-    const long double x = static_cast<long double>(k) / schritte_je_einheit;
+// The difference of the two sides at x, gut false where it fails. Called once per point,
+// not inlined, like the engine's evaluation.
+using Nativ_Gleichung = long double (*)(long double x, bool& gut);
+
+[[gnu::noinline]] long double Wurzel_Gegen_Sinus(long double x, bool& gut) {
     gut = x >= 0; // sqrt is not defined below 0: the point fails
     return gut ? std::sqrt(x) - std::sin(x) * 3 : 0;
 }
 
-int Nativ_Stueck_Abtasten(long long k_von, long long k_bis, long double schritte_je_einheit,
-                          long double sprung_grenze) {
+[[gnu::noinline]] long double Quadrat_Gegen_Gerade(long double x, bool& gut) {
+    gut = true;
+    return x * x - (x + 2);
+}
+
+int Nativ_Stueck_Abtasten(Nativ_Gleichung gleichung, long long k_von, long long k_bis,
+                          long double schritte_je_einheit, long double sprung_grenze) {
     int kandidaten = 0;
     bool gut = false;
-    long double d_vorher = Nativ_Differenz(k_von - 1, schritte_je_einheit, gut);
+    long double d_vorher =
+        gleichung(static_cast<long double>(k_von - 1) / schritte_je_einheit, gut);
     for (long long k = k_von; k <= k_bis; ++k) {
-        const long double d = Nativ_Differenz(k, schritte_je_einheit, gut);
+        const long double d = gleichung(static_cast<long double>(k) / schritte_je_einheit, gut);
         if (!gut) continue;
         if (d == 0 || (std::fabs(d) < sprung_grenze && d_vorher * d < 0)) ++kandidaten;
         d_vorher = d;
@@ -98,8 +107,8 @@ int Nativ_Stueck_Abtasten(long long k_von, long long k_bis, long double schritte
     return kandidaten;
 }
 
-void Nativ_Wurzel_Gegen_Sinus(benchmark::State& state, int bereich, long double schritte_je_einheit,
-                              int threads) {
+void Nativ_Suche(benchmark::State& state, Nativ_Gleichung gleichung, int bereich,
+                 long double schritte_je_einheit, int threads) {
     const long long erster = -static_cast<long long>(bereich * schritte_je_einheit) + 1;
     const long long letzter = static_cast<long long>(bereich * schritte_je_einheit);
     const long long stuecke = (letzter - erster) / Nativ_Stueck + 1;
@@ -113,7 +122,8 @@ void Nativ_Wurzel_Gegen_Sinus(benchmark::State& state, int bereich, long double 
                 int summe = 0;
                 for (long long c = t; c < stuecke; c += threads) {
                     const long long von = erster + c * Nativ_Stueck;
-                    summe += Nativ_Stueck_Abtasten(von, std::min(letzter, von + Nativ_Stueck - 1),
+                    summe += Nativ_Stueck_Abtasten(gleichung, von,
+                                                   std::min(letzter, von + Nativ_Stueck - 1),
                                                    schritte_je_einheit, sprung_grenze);
                 }
                 je_thread[static_cast<std::size_t>(t)] = summe;
@@ -171,12 +181,18 @@ BENCHMARK_CAPTURE(Suche, Beispiel_2_Weit_2_Threads, Beispiele[0], 100000, 1000, 
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Nativ_Suche, Quadrat_Gegen_Gerade_Weit_2_Threads, Quadrat_Gegen_Gerade, 100000,
+                  1000, 2)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 // The same width for sqrt(x) = sin(x)*3, beside the plain C++ scan on as many threads.
 BENCHMARK_CAPTURE(Suche, Beispiel_5_Weit_2_Threads, Beispiele[1], 100000, 1000, 2)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(Nativ_Wurzel_Gegen_Sinus, Weit_2_Threads, 100000, 1000, 2)
+BENCHMARK_CAPTURE(Nativ_Suche, Wurzel_Gegen_Sinus_Weit_2_Threads, Wurzel_Gegen_Sinus, 100000, 1000,
+                  2)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);

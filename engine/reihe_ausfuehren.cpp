@@ -108,7 +108,10 @@ void Verknuepfen(Rechenart art, long double* z, const Operand& b, int n, unsigne
         break;
     case Rechenart::Hoch:
         for (int i = 0; i < n; ++i) {
-            if (marken[i] != 0) continue;
+            if (marken[i] != 0) {
+                z[i] = 0; // not computed, as below
+                continue;
+            }
             z[i] = Formel::Potenz(z[i], b(i));
             Fehlernummer_Nehmen(fehlernummer, marken[i]);
         }
@@ -119,7 +122,13 @@ void Verknuepfen(Rechenart art, long double* z, const Operand& b, int n, unsigne
 void Funktion_Verknuepfen(unsigned char code, long double* z, const long double* argument, int n,
                           unsigned char* marken, int& fehlernummer) {
     for (int i = 0; i < n; ++i) {
-        if (marken[i] != 0) continue;
+        if (marken[i] != 0) {
+            // Skipped, but with a value of its own: what the point computes from here on
+            // must not depend on what the register held for another point, so that a point
+            // evaluated alone gives the same marks as in a row (the compiled rows rely on it).
+            z[i] = 0;
+            continue;
+        }
         int fehler = 0;
         try {
             z[i] = Funktion_Berechnen(code, argument[i], fehler);
@@ -137,7 +146,10 @@ template <int Fest = 0>
 void Ganz_Verknuepfen(long double* z, int n, unsigned char* marken, int& fehlernummer,
                       int exponent = Fest) {
     for (int i = 0; i < n; ++i) {
-        if (marken[i] != 0) continue;
+        if (marken[i] != 0) {
+            z[i] = 0; // not computed, as above
+            continue;
+        }
         z[i] = Formel::Potenz_Ganz(z[i], Fest != 0 ? Fest : exponent);
         Fehlernummer_Nehmen(fehlernummer, marken[i]);
     }

@@ -57,13 +57,13 @@ public:
     // Takes the plain points j..bis-1 of the row (step schritt_0 + j) in one run where it may:
     // inside the block, once its first point and first difference other than 0 are known.
     // Returns the index of the next point to take one by one.
-    int Ohne_Ereignis(long long schritt_0, const long double* l, const long double* r,
+    int Ohne_Ereignis(long long schritt_0, const long double* differenz,
                       const unsigned char* gescheitert, int j, int bis) noexcept {
         if (!e_.Hat_Ersten || e_.Erster_Nichtnull == 0) return j;
         const long long von = std::max<long long>(erster_ - schritt_0, j);
         const long long ende = std::min<long long>(letzter_ - schritt_0 + 1, bis);
         if (von != j || ende <= j) return j;
-        return sucher_.Ohne_Ereignis(schritt_0, l, r, gescheitert, j, static_cast<int>(ende));
+        return sucher_.Ohne_Ereignis(schritt_0, differenz, gescheitert, j, static_cast<int>(ende));
     }
 
     // The block's own last good points, before the point past its end joins them.
@@ -106,7 +106,7 @@ private:
 
 bool Block_Auswerten(const Abtast_Raster& raster, long long erster, long long letzter,
                      Formel& links, Formel& rechts, const std::atomic<bool>& halt,
-                     Block_Ergebnis& ergebnis) {
+                     Block_Ergebnis& ergebnis, const Kompilat* differenz) {
     ergebnis = Block_Ergebnis{};
     ergebnis.Von = erster;
     Block_Sammler sammler(links, rechts, raster, erster, letzter, ergebnis);
@@ -124,6 +124,7 @@ bool Block_Auswerten(const Abtast_Raster& raster, long long erster, long long le
     long double x[Reihe_Laenge];
     long double l[Reihe_Laenge];
     long double r[Reihe_Laenge];
+    long double d[Reihe_Laenge];
     unsigned char gescheitert[Reihe_Laenge];
     try {
         while (i <= ende) {
@@ -136,14 +137,20 @@ bool Block_Auswerten(const Abtast_Raster& raster, long long erster, long long le
             }
             // Points the left side fails cost the right side no library function, as in
             // Differenz_Bilden.
-            links.Reihe_Auswerten(x, n, l, gescheitert, speicher_links);
-            rechts.Reihe_Auswerten(x, n, r, gescheitert, speicher_rechts);
-            for (int j = sammler.Ohne_Ereignis(i, l, r, gescheitert, 0, n); j < n;
-                 j = sammler.Ohne_Ereignis(i, l, r, gescheitert, j + 1, n)) {
-                const long double d = l[j] - r[j];
-                if (gescheitert[j] != 0 || !std::isfinite(d)) {
+            if (differenz != nullptr) {
+                differenz->Differenz_Auswerten(links, rechts, x, n, d, gescheitert, speicher_links,
+                                               speicher_rechts);
+            } else {
+                links.Reihe_Auswerten(x, n, l, gescheitert, speicher_links);
+                rechts.Reihe_Auswerten(x, n, r, gescheitert, speicher_rechts);
+                for (int j = 0; j < n; ++j)
+                    d[j] = l[j] - r[j];
+            }
+            for (int j = sammler.Ohne_Ereignis(i, d, gescheitert, 0, n); j < n;
+                 j = sammler.Ohne_Ereignis(i, d, gescheitert, j + 1, n)) {
+                if (gescheitert[j] != 0 || !std::isfinite(d[j])) {
                     sammler.Gescheitert(i + j);
-                } else if (sammler.Gut(i + j, d)) {
+                } else if (sammler.Gut(i + j, d[j])) {
                     ergebnis.Bis = std::min(i + j, letzter);
                     return true;
                 }

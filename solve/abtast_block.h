@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/formel.h"
+#include "engine/kompilat.h"
 #include "solve/ereignisse.h"
 #include "solve/suche.h"
 
@@ -44,7 +45,8 @@ struct Block_Ergebnis {
 // Evaluates the steps erster..letzter with the given sides and judges their events. Returns
 // false, the result unfinished, when it gave up because halt was set (looked at every few
 // hundred points). Faults of the arithmetic are failed points; any other exception ends the
-// block in Ausnahme.
+// block in Ausnahme. The compiled difference of the sides, where given, evaluates them (the
+// same bits as the rows).
 bool Block_Auswerten(const Abtast_Raster& raster, long long erster, long long letzter,
                      Formel& links, Formel& rechts, const std::atomic<bool>& halt,
-                     Block_Ergebnis& ergebnis);
+                     Block_Ergebnis& ergebnis, const Kompilat* differenz = nullptr);

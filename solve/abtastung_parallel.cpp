@@ -53,7 +53,7 @@ struct Verteilung {
 
 // The sides are the thread's own copies: evaluating writes X, Fehler and the positions into
 // the object.
-void Helfer(Verteilung& v, Formel links, Formel rechts) {
+void Helfer(Verteilung& v, Formel links, Formel rechts, const Kompilat* differenz) {
     const auto plaetze = static_cast<long long>(v.Plaetze.size());
     for (;;) {
         long long b;
@@ -67,7 +67,8 @@ void Helfer(Verteilung& v, Formel links, Formel rechts) {
             b = v.Naechster++;
         }
         Block_Ergebnis& ergebnis = v.Plaetze[v.Platz(b)];
-        if (!Block_Auswerten(v.Raster, v.Anfang(b), v.Ende(b), links, rechts, v.Halt, ergebnis))
+        if (!Block_Auswerten(v.Raster, v.Anfang(b), v.Ende(b), links, rechts, v.Halt, ergebnis,
+                             differenz))
             return;
         // Read before the block is handed over: from then on the slot is the merge's, and
         // soon another block's.
@@ -84,13 +85,16 @@ void Helfer(Verteilung& v, Formel links, Formel rechts) {
 // The evaluating threads of one scan. Leaving the scan by any path stops and joins them.
 class Helfer_Gruppe {
 public:
-    Helfer_Gruppe(Verteilung& v, int anzahl, const Formel& links, const Formel& rechts) : v_(v) {
+    // The compiled difference is shared: its code is only read.
+    Helfer_Gruppe(Verteilung& v, int anzahl, const Formel& links, const Formel& rechts,
+                  const Kompilat* differenz)
+        : v_(v) {
         threads_.reserve(static_cast<std::size_t>(anzahl));
         for (int t = 0; t < anzahl; ++t) {
             try {
                 // The copies are made here, on the merging thread, before it evaluates the
                 // sides itself to close a gap before a block.
-                threads_.emplace_back(Helfer, std::ref(v), links, rechts);
+                threads_.emplace_back(Helfer, std::ref(v), links, rechts, differenz);
             } catch (const std::system_error&) {
                 break; // fewer threads, or none: the caller decides
             }
@@ -154,7 +158,9 @@ void Abtastung::Parallel(long long bis_schritt, int threads, int block_max) {
     v.Plaetze.resize(static_cast<std::size_t>(helfer * Plaetze_Je_Thread));
     v.Fertig.assign(v.Plaetze.size(), 0);
 
-    Helfer_Gruppe gruppe(v, helfer, links_, rechts_);
+    // Compiled once for all threads; the group, made after, is joined before it goes.
+    const auto differenz = Kompilat::Erzeugen_Differenz(links_, rechts_);
+    Helfer_Gruppe gruppe(v, helfer, links_, rechts_, differenz.get());
     if (gruppe.Leer()) {
         Fortsetzen(bis_schritt);
         return;

@@ -78,7 +78,7 @@ public:
     // Punkt must look at (or that failed), or bis. Point j lies at step schritt_0 + j, with the
     // sides' values l[j] and r[j] and the row's failure mark. The scan's hot loop: the values
     // stay in registers, and only the last two points are written.
-    int Ohne_Ereignis(long long schritt_0, const long double* l, const long double* r,
+    int Ohne_Ereignis(long long schritt_0, const long double* differenz,
                       const unsigned char* gescheitert, int von, int bis) noexcept {
         if (!fluss_ || von >= bis) return von;
         long double vorletzter = punkte_[1 - neu_].D;
@@ -87,7 +87,7 @@ public:
         long double betrag_letzter = std::fabs(letzter);
         int j = von;
         for (; j < bis; ++j) {
-            const long double d = l[j] - r[j];
+            const long double d = differenz[j];
             const long double betrag = std::fabs(d);
             // The product is false for 0 and a sign change; the bound for a difference that
             // overflowed.

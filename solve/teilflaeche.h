@@ -19,7 +19,7 @@ struct Teilflaeche {
 Teilflaeche Flaeche_Von(Formel& f, Formel* g, long double a, long double b);
 
 // The value with only the digits that are certain given fehler (at most 10, as Bericht_Zahl
-// writes them): those to which every value within the error rounds alike. "0" where the value cannot be told from 0 and its error is below the tenth
-// digit of skala (the size of what made it: an integral of |f|); "nicht bestimmt" where not
-// even the first digit is certain.
+// writes them): those to which every value within the error rounds alike. "0" where the value
+// cannot be told from 0 and its error is below the tenth digit of skala (the size of what made it:
+// an integral of |f|); "nicht bestimmt" where not even the first digit is certain.
 std::string Sichere_Zahl(long double wert, long double fehler, long double skala = 0);

@@ -3,10 +3,12 @@
 #include "engine/fehlschlag.h"
 #include "engine/formel.h"
 #include "engine/gleitkomma_fehler.h"
+#include "engine/kompilat.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -90,6 +92,54 @@ void Reihe_Vergleichen(Formel& f, const std::string& text, const Auswertung* ein
     }
 }
 
+// The compiled rows against the rows, on the points above and on a row of plain ones, with
+// and without points marked beforehand: the same mark at every point, the same bits at every
+// point that did not fail.
+void Kompilat_Vergleichen(Formel& f, const std::string& text) {
+    const auto kompilat = Kompilat::Erzeugen(f);
+    if (f.Unbekannt_Anzahl != 0) {
+        EXPECT_EQ(kompilat, nullptr) << text;
+        return;
+    }
+    if (kompilat == nullptr) {
+        // Refused only for a constant that is not finite.
+        bool unendlich = false;
+        for (int i = 0; i < f.Programm_Laenge; ++i)
+            unendlich = unendlich || !std::isfinite(f.Konstanten[f.Programm[i].quelle]);
+        EXPECT_TRUE(unendlich) << text << " was not compiled";
+        return;
+    }
+    static Reihen_Speicher speicher;
+    long double gewoehnlich[Reihe_Laenge];
+    for (int i = 0; i < Reihe_Laenge; ++i)
+        gewoehnlich[i] = static_cast<long double>(i - 20) / 7;
+    const int anzahl_x = static_cast<int>(std::size(X_Werte));
+    for (const auto& [x, anzahl] : {std::pair{X_Werte, anzahl_x}, {gewoehnlich, Reihe_Laenge}}) {
+        for (const int vorher_markiert : {0, 3}) {
+            long double zeilen[Reihe_Laenge];
+            long double maschine[Reihe_Laenge];
+            unsigned char zeilen_marken[Reihe_Laenge] = {};
+            unsigned char maschine_marken[Reihe_Laenge] = {};
+            for (int i = 0; vorher_markiert != 0 && i < anzahl; i += vorher_markiert)
+                zeilen_marken[i] = maschine_marken[i] = 2;
+            f.Reihe_Auswerten(x, anzahl, zeilen, zeilen_marken, speicher);
+            kompilat->Reihe_Auswerten(f, x, anzahl, maschine, maschine_marken, speicher);
+            for (int i = 0; i < anzahl; ++i) {
+                SCOPED_TRACE(text +
+                             " compiled, at x = " + std::to_string(static_cast<double>(x[i])) +
+                             (vorher_markiert != 0 ? ", every third point marked" : ""));
+                EXPECT_EQ(maschine_marken[i], zeilen_marken[i]);
+                if (zeilen_marken[i] == 0) {
+                    EXPECT_EQ(std::memcmp(&maschine[i], &zeilen[i], 10), 0)
+                        << static_cast<double>(maschine[i]) << " "
+                        << static_cast<double>(zeilen[i]);
+                }
+                if (::testing::Test::HasFailure()) return;
+            }
+        }
+    }
+}
+
 } // namespace
 
 void Programm_Vergleichen(const std::string& text) {
@@ -117,6 +167,7 @@ void Programm_Vergleichen(const std::string& text) {
         einzeln[i] = Auswerten_Bei(f, x);
     }
     Reihe_Vergleichen(f, text, einzeln, anzahl);
+    Kompilat_Vergleichen(f, text);
 }
 
 std::vector<const char*> Beispiel_Seiten() {

@@ -1,0 +1,91 @@
+#include "engine/kompilat.h"
+#include "engine/maschinen_code.h"
+
+#include <cerrno>
+
+namespace {
+
+// One runtime for all formulas: its allocator is thread-safe, and a formula's code goes back
+// to it with the formula's Kompilat.
+asmjit::JitRuntime& Laufzeit() {
+    static asmjit::JitRuntime laufzeit;
+    return laufzeit;
+}
+
+// An assembler reports its errors here instead of in the result of every instruction.
+class Fehler_Merker : public asmjit::ErrorHandler {
+public:
+    void handleError(asmjit::Error, const char*, asmjit::BaseEmitter*) override { fehler = true; }
+    bool fehler = false;
+};
+
+std::shared_ptr<const Kompilat> Uebersetzt(const Formel& links, const Formel* rechts) {
+    if (links.Unbekannt_Anzahl != 0 || (rechts != nullptr && rechts->Unbekannt_Anzahl != 0))
+        return nullptr;
+    asmjit::CodeHolder code;
+    if (code.init(Laufzeit().environment()) != asmjit::kErrorOk) return nullptr;
+    Fehler_Merker merker;
+    code.setErrorHandler(&merker);
+    asmjit::x86::Assembler a(&code);
+    if (!Maschinen_Code_Schreiben(links, rechts, a) || merker.fehler) return nullptr;
+    Kompilat::Maschinen_Funktion funktion = nullptr;
+    if (Laufzeit().add(&funktion, &code) != asmjit::kErrorOk) return nullptr;
+    return std::make_shared<const Kompilat>(funktion);
+}
+
+// What the rows leave in the formula after a row.
+void Wie_Nach_Den_Zeilen(Formel& formel) {
+    formel.Fehler = 0;
+    formel.Code_Pos = formel.Programm_Code_Pos;
+    formel.Stapel_Tiefe = formel.Programm_Stapel_Tiefe;
+}
+
+} // namespace
+
+std::shared_ptr<const Kompilat> Kompilat::Erzeugen(const Formel& formel) {
+    return Uebersetzt(formel, nullptr);
+}
+
+std::shared_ptr<const Kompilat> Kompilat::Erzeugen_Differenz(const Formel& links,
+                                                             const Formel& rechts) {
+    return Uebersetzt(links, &rechts);
+}
+
+Kompilat::~Kompilat() {
+    Laufzeit().release(funktion_);
+}
+
+int Kompilat::Reihe_Auswerten(Formel& formel, const long double* x, int anzahl, long double* wert,
+                              unsigned char* gescheitert, Reihen_Speicher& speicher) const {
+    const int n = anzahl < Reihe_Laenge ? anzahl : Reihe_Laenge;
+    errno = 0; // the helpers of the machine code read it
+    const int nachzurechnen = funktion_(x, n, wert, gescheitert);
+    for (int i = 0; i < n && nachzurechnen != 0; ++i) {
+        if (gescheitert[i] != Nachrechnen) continue;
+        gescheitert[i] = 0;
+        formel.Reihe_Auswerten(&x[i], 1, &wert[i], &gescheitert[i], speicher);
+    }
+    Wie_Nach_Den_Zeilen(formel);
+    return nachzurechnen;
+}
+
+int Kompilat::Differenz_Auswerten(Formel& links, Formel& rechts, const long double* x, int anzahl,
+                                  long double* d, unsigned char* gescheitert,
+                                  Reihen_Speicher& speicher_links,
+                                  Reihen_Speicher& speicher_rechts) const {
+    const int n = anzahl < Reihe_Laenge ? anzahl : Reihe_Laenge;
+    errno = 0;
+    const int nachzurechnen = funktion_(x, n, d, gescheitert);
+    for (int i = 0; i < n && nachzurechnen != 0; ++i) {
+        if (gescheitert[i] != Nachrechnen) continue;
+        gescheitert[i] = 0;
+        long double l = 0;
+        long double r = 0;
+        links.Reihe_Auswerten(&x[i], 1, &l, &gescheitert[i], speicher_links);
+        rechts.Reihe_Auswerten(&x[i], 1, &r, &gescheitert[i], speicher_rechts);
+        d[i] = l - r;
+    }
+    Wie_Nach_Den_Zeilen(links);
+    Wie_Nach_Den_Zeilen(rechts);
+    return nachzurechnen;
+}

@@ -1,0 +1,182 @@
+#include "engine/formel.h"
+#include "engine/kompilat.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+Formel Uebersetzt(const char* text) {
+    Formel f{};
+    f.Text_Setzen(text);
+    f.Uebersetzen();
+    return f;
+}
+
+// x at the edges the machine code tests: 0 and -0, the range in which powers of x are taken
+// unchecked (2^-250 .. 2^251), subnormals, the largest values, infinities, NaN, and plain ones.
+std::vector<long double> Rand_Werte() {
+    std::vector<long double> x = {0.0L,
+                                  -0.0L,
+                                  1.0L,
+                                  -1.0L,
+                                  0.5L,
+                                  3.0L,
+                                  -2.5L,
+                                  1e-3L,
+                                  std::ldexp(1.0L, -250),
+                                  std::ldexp(1.0L, -251),
+                                  -std::ldexp(1.0L, -251),
+                                  std::ldexp(1.0L, 250),
+                                  std::ldexp(1.9L, 250),
+                                  std::ldexp(1.0L, 251),
+                                  std::ldexp(1.0L, -8192),
+                                  std::ldexp(1.0L, 8190),
+                                  1e-300L,
+                                  1e300L,
+                                  -1e2000L,
+                                  std::numeric_limits<long double>::denorm_min(),
+                                  std::numeric_limits<long double>::min(),
+                                  std::numeric_limits<long double>::max(),
+                                  -std::numeric_limits<long double>::max(),
+                                  std::numeric_limits<long double>::infinity(),
+                                  -std::numeric_limits<long double>::infinity(),
+                                  std::numeric_limits<long double>::quiet_NaN()};
+    return x;
+}
+
+// The compiled rows give the rows' marks at every point and their bits where nothing failed.
+void Vergleichen(const char* text, const std::vector<long double>& x) {
+    Formel f = Uebersetzt(text);
+    const auto kompilat = Kompilat::Erzeugen(f);
+    ASSERT_NE(kompilat, nullptr) << text;
+    Reihen_Speicher speicher;
+    for (std::size_t von = 0; von < x.size(); von += Reihe_Laenge) {
+        const int n = static_cast<int>(std::min<std::size_t>(Reihe_Laenge, x.size() - von));
+        long double zeilen[Reihe_Laenge];
+        long double maschine[Reihe_Laenge];
+        unsigned char zeilen_marken[Reihe_Laenge] = {};
+        unsigned char maschine_marken[Reihe_Laenge] = {};
+        f.Reihe_Auswerten(&x[von], n, zeilen, zeilen_marken, speicher);
+        kompilat->Reihe_Auswerten(f, &x[von], n, maschine, maschine_marken, speicher);
+        for (int i = 0; i < n; ++i) {
+            SCOPED_TRACE(std::string(text) +
+                         " at x = " + std::to_string(static_cast<double>(x[von + i])));
+            ASSERT_EQ(maschine_marken[i], zeilen_marken[i]);
+            if (zeilen_marken[i] == 0) {
+                ASSERT_EQ(std::memcmp(&maschine[i], &zeilen[i], 10), 0)
+                    << static_cast<double>(maschine[i]) << " against "
+                    << static_cast<double>(zeilen[i]);
+            }
+        }
+    }
+}
+
+// The compiled difference gives the marks of the two sides' rows, the right after the left,
+// and the bits of l - r where neither failed.
+void Differenz_Vergleichen(const char* links_text, const char* rechts_text,
+                           const std::vector<long double>& x) {
+    Formel links = Uebersetzt(links_text);
+    Formel rechts = Uebersetzt(rechts_text);
+    const auto differenz = Kompilat::Erzeugen_Differenz(links, rechts);
+    ASSERT_NE(differenz, nullptr);
+    Reihen_Speicher speicher_links;
+    Reihen_Speicher speicher_rechts;
+    for (std::size_t von = 0; von < x.size(); von += Reihe_Laenge) {
+        const int n = static_cast<int>(std::min<std::size_t>(Reihe_Laenge, x.size() - von));
+        long double l[Reihe_Laenge];
+        long double r[Reihe_Laenge];
+        long double d[Reihe_Laenge];
+        unsigned char zeilen_marken[Reihe_Laenge] = {};
+        unsigned char maschine_marken[Reihe_Laenge] = {};
+        links.Reihe_Auswerten(&x[von], n, l, zeilen_marken, speicher_links);
+        rechts.Reihe_Auswerten(&x[von], n, r, zeilen_marken, speicher_rechts);
+        differenz->Differenz_Auswerten(links, rechts, &x[von], n, d, maschine_marken,
+                                       speicher_links, speicher_rechts);
+        for (int i = 0; i < n; ++i) {
+            SCOPED_TRACE(std::string(links_text) + " - (" + rechts_text +
+                         ") at x = " + std::to_string(static_cast<double>(x[von + i])));
+            ASSERT_EQ(maschine_marken[i], zeilen_marken[i]);
+            if (zeilen_marken[i] == 0) {
+                const long double erwartet = l[i] - r[i];
+                ASSERT_EQ(std::memcmp(&d[i], &erwartet, 10), 0);
+            }
+        }
+    }
+}
+
+class Kompilat_Faelle : public testing::TestWithParam<const char*> {};
+
+TEST_P(Kompilat_Faelle, GivesTheBitsAndMarksOfTheRows) {
+    std::vector<long double> x = Rand_Werte();
+    for (int i = -300; i <= 300; ++i)
+        x.push_back(static_cast<long double>(i) / 37);
+    Vergleichen(GetParam(), x);
+    // As either side of an equation, beside one that fails below 0 and one that overflows.
+    Differenz_Vergleichen(GetParam(), "sqrt(x)*3-x^2", x);
+    Differenz_Vergleichen("x^3-ln(x)", GetParam(), x);
+    Differenz_Vergleichen(GetParam(), "x*10^4000*10^4000", x);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, Kompilat_Faelle,
+    testing::Values(
+        // powers of x unchecked within the range, checked on anything else, 0 and negative
+        "x^2", "x^3-x^2-6x", "x^64", "x^-64", "x^0", "(x+1)^0", "(x*10^3000)^0", "(2x)^64",
+        "(x-1)^-3", "x^-1", "(x/10^4000)^2",
+        // an overflow or a NaN that a later step would hide: divided by, a power of it, a
+        // function of it
+        "1/(x*10^4000*10^4000)", "x/(1/(x-x))", "1/(1/x)", "2/(x^64*x^64*x^64)", "0*(1/0)",
+        "atan(x*10^4000*10^4000)", "atan(1/(x-x))", "(x*10^4000*10^4000)^0",
+        "(x*10^4000*10^4000)^0.5", "2^(x*10^4000*10^4000)",
+        // domains and poles of the functions, general powers
+        "sqrt(x)", "sqrt(x-1)", "sqrt(-0*x)", "ln(x)", "log(x*10^14)", "tan(x)", "cot(x)",
+        "cotd(x*90)", "x^x", "(-2)^x", "x^0.5", "x^(1/3)", "expn(x*1000)", "expz(x)",
+        "sind(x*10^4000)", "asin(x)", "acosd(x)", "sinh(x*100)", "0/x", "x/0", "(x-1)/(x-1)",
+        // more registers than the eight places of the x87 stack, around calls as well
+        "x+(x+(x+(x+(x+(x+(x+(x+(x+(x+(x+x))))))))))",
+        "x*(2+x*(3+x*(4+x*(5+x*(6+x*(7+x*(8+x*(9+x*(10+x)))))))))",
+        "sin(x)+(x+(x+(x+(x+(x+(x+(x+(x+(x+sqrt(x+(x+(x+cos(x)))))))))))))",
+        "(((((((((x+1)*2-3)/4+5)^2-6)*7+8)/9-1)^3+2)*3)-4)/5", "x^3+x^2+3*x+3.7^x-ln(x*100)",
+        "sqrt(x+18+sqrt(2*x+10))-5", "5*sin(x)", "-x", "-(x)", "-2^2", "e^x", "pi*x",
+        "1.5*10^-4000*x"));
+
+TEST(Kompilat, IsNotMadeForUnknownWords) {
+    EXPECT_EQ(Kompilat::Erzeugen(Uebersetzt("x+foo")), nullptr);
+    EXPECT_NE(Kompilat::Erzeugen(Uebersetzt("x+10^4000")), nullptr);
+}
+
+// The machine code must take the plain points itself: a formula that only ever went to the
+// rows would pass the comparisons above and be no faster.
+TEST(Kompilat, LeavesOnlyTheUnusualPointsToTheRows) {
+    struct Fall {
+        const char* text;
+        int zu_den_zeilen; // of the 64 points x = (i - 32) / 4
+    };
+    for (const Fall& fall : {Fall{"x^3-x^2-6x", 1}, // x = 0: its powers are checked
+                             Fall{"sqrt(x+18+sqrt(2*x+10))-5",
+                                  12}, // x < -5 Fall{"5*sin(x)", 0}, Fall{"1/x", 1}, // the pole
+                             Fall{"sqrt(x)", 32},  // x < 0
+                             Fall{"(x-1)^2", 1},   // 0 at x = 1 is checked by the rows
+                             Fall{"ln(x)", 33}}) { // x <= 0
+        Formel f = Uebersetzt(fall.text);
+        const auto kompilat = Kompilat::Erzeugen(f);
+        ASSERT_NE(kompilat, nullptr);
+        long double x[Reihe_Laenge];
+        long double wert[Reihe_Laenge];
+        unsigned char gescheitert[Reihe_Laenge] = {};
+        for (int i = 0; i < Reihe_Laenge; ++i)
+            x[i] = static_cast<long double>(i - 32) / 4;
+        Reihen_Speicher speicher;
+        EXPECT_EQ(kompilat->Reihe_Auswerten(f, x, Reihe_Laenge, wert, gescheitert, speicher),
+                  fall.zu_den_zeilen)
+            << fall.text;
+    }
+}
+
+} // namespace
