@@ -193,8 +193,12 @@ public:
         const std::vector<Registersatz> danach = Lebendig_Danach(f_);
         for (int p = 0; p < f_.Programm_Laenge; ++p) {
             const auto i = static_cast<std::size_t>(p);
-            if (!Anweisung_Schreiben(f_.Programm[p], danach[i], potenz_von_x[i])) return false;
+            const Anweisung& a = f_.Programm[p];
+            if (!Anweisung_Schreiben(a, danach[i], potenz_von_x[i])) return false;
             const Registersatz& lebt = danach[i];
+            // A value that nothing reads cannot carry a fault to the end of the point: it is
+            // checked where it is made (the helpers check what they return themselves).
+            if (!lebt.test(a.ziel) && Platz(a.ziel) >= 0) Endlich_Pruefen(a.ziel);
             Tote_Entfernen(lebt);
         }
         // The result, register 0, alone on the stack: nothing else is alive by now.
@@ -337,6 +341,7 @@ private:
     void Op(Art art, const x86::St& rechts);
     void Ganze_Potenz(int ziel, int n, bool basis_ist_x);
     void Null_Pruefen(int ziel);
+    void Endlich_Pruefen(int reg);
     void Rufen_Vorbereiten(const Registersatz& behalten);
     static x86::Mem Adresse(int reg);
     void Wurzel(int ziel, int argument, const Registersatz& lebt);
@@ -436,13 +441,7 @@ void Punkt_Schreiber::Ganze_Potenz(int ziel, int n, bool basis_ist_x) {
     if (n == 0) {
         // 1 for every a, as Formel::Potenz_Ganz gives; an a that is not finite must not
         // vanish in it unseen. a - a is a NaN exactly for those.
-        if (!basis_ist_x) {
-            a_.fld(x86::st0);
-            a_.fsub(x86::st0, x86::st0);
-            a_.fucomip(x86::st0);
-            a_.setp(x86::al);
-            a_.or_(x86::bl, x86::al);
-        }
+        if (!basis_ist_x) Endlich_Pruefen(ziel);
         a_.fstp(x86::st0);
         a_.fld1();
         return;
@@ -478,6 +477,17 @@ void Punkt_Schreiber::Ganze_Potenz(int ziel, int n, bool basis_ist_x) {
     a_.fucomip(x86::st1);
     a_.fstp(x86::st0);
     a_.setae(x86::al);
+    a_.or_(x86::bl, x86::al);
+}
+
+// A register that is not finite sends the point to the rows: reg - reg is a NaN exactly then.
+void Punkt_Schreiber::Endlich_Pruefen(int reg) {
+    Platz_Schaffen(1, Registersatz{}.set(static_cast<std::size_t>(reg)));
+    Nach_Oben(reg);
+    a_.fld(x86::st0);
+    a_.fsub(x86::st0, x86::st0);
+    a_.fucomip(x86::st0);
+    a_.setp(x86::al);
     a_.or_(x86::bl, x86::al);
 }
 
