@@ -1,6 +1,7 @@
 #include "solve/genaues_integral.h"
 
 #include "engine/fehlschlag.h"
+#include "engine/kompilat.h"
 
 #include <boost/math/quadrature/gauss_kronrod.hpp>
 #include <boost/math/quadrature/tanh_sinh.hpp>
@@ -124,12 +125,24 @@ Simpson_Schaetzung Simpson(Formel& formel, long double unten, long double oben) 
     const long double h = (oben - unten) / Stuecke;
     long double summe_1000 = 0;
     long double summe_500 = 0;
-    for (int i = 0; i <= Stuecke; ++i) {
-        const Auswertung w = Auswerten_Bei(formel, i == Stuecke ? oben : unten + i * h);
-        if (w.Gescheitert()) return {};
-        const bool ende = i == 0 || i == Stuecke;
-        summe_1000 += w.Wert * (ende ? 1 : i % 2 != 0 ? 4 : 2);
-        if (i % 2 == 0) summe_500 += w.Wert * (ende ? 1 : i % 4 != 0 ? 4 : 2);
+    // The nodes in rows, compiled where the formula is: the same values as one by one.
+    const auto kompilat = Kompilat::Erzeugen(formel);
+    Reihen_Speicher speicher;
+    for (int von = 0; von <= Stuecke; von += Reihe_Laenge) {
+        const int n = std::min(Reihe_Laenge, Stuecke + 1 - von);
+        long double x[Reihe_Laenge];
+        long double wert[Reihe_Laenge];
+        unsigned char gescheitert[Reihe_Laenge] = {};
+        for (int j = 0; j < n; ++j)
+            x[j] = von + j == Stuecke ? oben : unten + (von + j) * h;
+        Reihe_Auswerten(formel, kompilat.get(), x, n, wert, gescheitert, speicher);
+        for (int j = 0; j < n; ++j) {
+            if (gescheitert[j] != 0) return {};
+            const int i = von + j;
+            const bool ende = i == 0 || i == Stuecke;
+            summe_1000 += wert[j] * (ende ? 1 : i % 2 != 0 ? 4 : 2);
+            if (i % 2 == 0) summe_500 += wert[j] * (ende ? 1 : i % 4 != 0 ? 4 : 2);
+        }
     }
     const long double s_1000 = summe_1000 * h / 3;
     const long double s_500 = summe_500 * 2 * h / 3;

@@ -2,6 +2,7 @@
 
 #include "engine/fehlschlag.h"
 #include "engine/formel.h"
+#include "engine/kompilat.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,6 +21,33 @@ Abtastwert Abtasten(Formel& formel, long double x, long double massstab) {
     const long double wert = formel.Auswerten();
     if (Fehlschlag_Von(formel.Fehler, errno, wert) != Fehlschlag::Keiner) return {};
     return {true, Zeile_Berechnen(wert, massstab), wert};
+}
+
+Kurvenwerte Kurve_Abtasten(Formel& formel, const Kompilat* kompilat, int ursprung,
+                           long double massstab) {
+    const long double schritt = 1 / massstab;
+    const int anzahl = 2 * ursprung + 1;
+    Kurvenwerte kurve;
+    kurve.Werte.resize(static_cast<std::size_t>(anzahl));
+    kurve.Fehler.resize(static_cast<std::size_t>(anzahl));
+    Reihen_Speicher speicher;
+    for (int von = 0; von < anzahl; von += Reihe_Laenge) {
+        const int n = std::min(Reihe_Laenge, anzahl - von);
+        long double x[Reihe_Laenge];
+        long double wert[Reihe_Laenge];
+        unsigned char gescheitert[Reihe_Laenge] = {};
+        for (int i = 0; i < n; ++i)
+            x[i] = (von + i - ursprung) * schritt;
+        Reihe_Auswerten(formel, kompilat, x, n, wert, gescheitert, speicher);
+        for (int i = 0; i < n; ++i) {
+            const auto stelle = static_cast<std::size_t>(von + i);
+            if (gescheitert[i] == static_cast<unsigned char>(Fehlschlag::Gleitkomma))
+                kurve.Fehler[stelle] = true;
+            else if (gescheitert[i] == 0)
+                kurve.Werte[stelle] = {true, Zeile_Berechnen(wert[i], massstab), wert[i]};
+        }
+    }
+    return kurve;
 }
 
 bool Pol_Zwischen(Formel& formel, long double x_a, const Abtastwert& a, long double x_b,

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 struct Formel;
+class Kompilat;
 
 // One sample of a curve: its row offset k above the origin, whether it may be drawn, and the
 // formula's value there.
@@ -22,6 +25,17 @@ int Zeile_Berechnen(long double wert, long double massstab) noexcept;
 // when Fehlschlag_Von finds no failure in the evaluation. A floating-point fault of the
 // formula (Gleitkomma_Fehler) passes to the caller: the draw stops there.
 Abtastwert Abtasten(Formel& formel, long double x, long double massstab);
+
+// The samples at x_j = j / massstab for j = -ursprung..ursprung, evaluated in rows (compiled
+// where kompilat is given) with the bits and failures of Abtasten. Where Abtasten would raise a
+// floating-point fault the sample is left undefined and listed in faults, so the caller can
+// take it by Abtasten when it reaches it and the draw stops where it always did.
+struct Kurvenwerte {
+    std::vector<Abtastwert> Werte; // index j + ursprung
+    std::vector<bool> Fehler;
+};
+Kurvenwerte Kurve_Abtasten(Formel& formel, const Kompilat* kompilat, int ursprung,
+                           long double massstab);
 
 // A join in line mode shorter than this many rows is never taken for a pole: half the
 // surface's height, so only a line that would cross a large part of the picture is examined.

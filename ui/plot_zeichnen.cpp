@@ -1,6 +1,7 @@
 // Drawing the plot: clearing, axes and the curves of the checked formulas.
 #include "engine/formel.h"
 #include "engine/hinweise.h"
+#include "engine/kompilat.h"
 #include "ui/plot_abtastung.h"
 #include "ui/plot_bild.h"
 #include "ui/plot_farben.h"
@@ -95,11 +96,16 @@ void Plotter_Seite::Kurve_Zeichnen(int nummer, const QString& text) {
     flaeche.Pinsel_Farbe = Kurven_Farbe(nummer);
     const bool linien = Linien_RadioButton->isChecked();
     const long double schritt = 1 / Massstab;
+    const auto kompilat = Kompilat::Erzeugen(Plot_Formel);
+    const Kurvenwerte kurve = Kurve_Abtasten(Plot_Formel, kompilat.get(), Ursprung, Massstab);
     Abtastwert vorher;
     long double x_vorher = 0;
     for (int j = -Ursprung; j <= Ursprung; ++j) {
         const long double x = j * schritt;
-        const Abtastwert wert = Abtasten(Plot_Formel, x, Massstab);
+        const auto stelle = static_cast<std::size_t>(j + Ursprung);
+        // A fault is raised by the single evaluation, here, where the draw stops.
+        const Abtastwert wert =
+            kurve.Fehler[stelle] ? Abtasten(Plot_Formel, x, Massstab) : kurve.Werte[stelle];
         if (j == -Ursprung) {
             Startpunkt_Setzen(j, wert.K);
         } else if (linien && wert.Definiert && vorher.Definiert &&
