@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/schnelle_funktionen.h"
+
 #include <cmath>
 
 // The rarer pieces of the functions, out of line (engine/funktionen.cpp).
@@ -24,13 +26,13 @@ using Funktion_Teile::Im_Bogenmass;
 using Funktion_Teile::In_Grad;
 
 inline long double Sinus(long double v, int&) {
-    return std::sin(v);
+    return Schnell_Sinus(v);
 }
 inline long double Kosinus(long double v, int&) {
-    return std::cos(v);
+    return Schnell_Kosinus(v);
 }
 inline long double Tangens(long double v, int&) {
-    return std::tan(v);
+    return Schnell_Tangens(v);
 }
 inline long double Kotangens(long double v, int& fehler) {
     return Funktion_Teile::Kotangens(v, fehler);
@@ -48,13 +50,13 @@ inline long double Arkuskotangens(long double v, int&) {
     return Funktion_Teile::Arkuskotangens(v);
 }
 inline long double Sinus_Grad(long double v, int&) {
-    return std::sin(Im_Bogenmass(v));
+    return Schnell_Sinus(Im_Bogenmass(v));
 }
 inline long double Kosinus_Grad(long double v, int&) {
-    return std::cos(Im_Bogenmass(v));
+    return Schnell_Kosinus(Im_Bogenmass(v));
 }
 inline long double Tangens_Grad(long double v, int&) {
-    return std::tan(Im_Bogenmass(v));
+    return Schnell_Tangens(Im_Bogenmass(v));
 }
 inline long double Kotangens_Grad(long double v, int& fehler) {
     return Funktion_Teile::Kotangens(Im_Bogenmass(v), fehler);
@@ -85,17 +87,17 @@ inline long double Wurzel(long double v, int&) {
 }
 // The logarithms refuse 10^15 and above like 0 and below.
 inline long double Zehnerlogarithmus(long double v, int&) {
-    return v > 0 && v < 1e15L ? std::log10(v) : Geschuetzt_Fehlt();
+    return v > 0 && v < 1e15L ? Schnell_Log10(v) : Geschuetzt_Fehlt();
 }
 inline long double Logarithmus(long double v, int&) {
-    return v > 0 && v < 1e15L ? std::log(v) : Geschuetzt_Fehlt();
+    return v > 0 && v < 1e15L ? Schnell_Ln(v) : Geschuetzt_Fehlt();
 }
 // Ten to the power v, without the guards of Formel::Potenz.
 inline long double Zehnerpotenz(long double v, int&) {
-    return std::pow(10.0L, v);
+    return Schnell_Potenz(10, v);
 }
 inline long double Exponentialfunktion(long double v, int&) {
-    return std::exp(v);
+    return Schnell_Exp(v);
 }
 
 } // namespace Funktionen
