@@ -39,7 +39,8 @@ const Argumente Winkel_Gross = Erzeugen(-1e5L, 1e5L);
 const Argumente Exp_Werte = Erzeugen(-50, 50);
 const Argumente Ln_Werte = Erzeugen(1e-10L, 1e15L, true);
 const Argumente Potenz_Werte = Erzeugen(1e-3L, 1e3L, true, -20, 20);
-const Argumente Zehner_Werte = Erzeugen(-20, 20);
+// 10^b as the engine asked the library for it: powl(10, b).
+const Argumente Zehner_Werte = Erzeugen(10, 10, false, -20, 20);
 
 void Einstellig(benchmark::State& state, long double (*funktion)(long double),
                 const Argumente& werte) {
@@ -60,10 +61,7 @@ void Zweistellig(benchmark::State& state, long double (*funktion)(long double, l
 }
 
 long double Zehner_Schnell(long double, long double b) {
-    return Schnell_Potenz(10, b);
-}
-long double Zehner_Bibliothek(long double, long double b) {
-    return powl(10, b);
+    return Schnell_Zehnerpotenz(b);
 }
 
 } // namespace
@@ -89,4 +87,4 @@ BENCHMARK_CAPTURE(Einstellig, log10_log10l, log10l, Ln_Werte);
 BENCHMARK_CAPTURE(Zweistellig, pow_schnell, Schnell_Potenz, Potenz_Werte);
 BENCHMARK_CAPTURE(Zweistellig, pow_powl, powl, Potenz_Werte);
 BENCHMARK_CAPTURE(Zweistellig, zehnerpotenz_schnell, Zehner_Schnell, Zehner_Werte);
-BENCHMARK_CAPTURE(Zweistellig, zehnerpotenz_powl, Zehner_Bibliothek, Zehner_Werte);
+BENCHMARK_CAPTURE(Zweistellig, zehnerpotenz_powl, powl, Zehner_Werte);

@@ -37,3 +37,11 @@ inline Doppelt Produkt_Exakt(long double a, long double b) noexcept {
         ((x.hoch * y.hoch - p) + x.hoch * y.tief + x.tief * y.hoch) + x.tief * y.tief;
     return {p, fehler};
 }
+
+// a * a exactly, with one split instead of two.
+inline Doppelt Quadrat_Exakt(long double a) noexcept {
+    const long double p = a * a;
+    const Doppelt x = Halbieren(a);
+    const long double fehler = ((x.hoch * x.hoch - p) + 2 * x.hoch * x.tief) + x.tief * x.tief;
+    return {p, fehler};
+}

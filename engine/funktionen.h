@@ -15,6 +15,9 @@ long double Kotangens(long double v, int& fehler);
 long double Geschuetzt_Fehlt() noexcept;
 } // namespace Funktion_Teile
 
+// sin, cos, powers and 10^v are our own (engine/schnelle_funktionen.h), several times faster
+// than the library's and within one unit in the last place; tan, exp and the logarithms stay
+// the library's, where ours are not four times faster.
 // What each function word computes from its argument v, in the shape the word table
 // (engine/woerter.h) lists them: a cotangent where the sine is exactly 0 is marked in fehler
 // like a division by zero, the others leave it alone. Inline, so that an evaluation reaches
@@ -32,7 +35,7 @@ inline long double Kosinus(long double v, int&) {
     return Schnell_Kosinus(v);
 }
 inline long double Tangens(long double v, int&) {
-    return Schnell_Tangens(v);
+    return std::tan(v);
 }
 inline long double Kotangens(long double v, int& fehler) {
     return Funktion_Teile::Kotangens(v, fehler);
@@ -56,7 +59,7 @@ inline long double Kosinus_Grad(long double v, int&) {
     return Schnell_Kosinus(Im_Bogenmass(v));
 }
 inline long double Tangens_Grad(long double v, int&) {
-    return Schnell_Tangens(Im_Bogenmass(v));
+    return std::tan(Im_Bogenmass(v));
 }
 inline long double Kotangens_Grad(long double v, int& fehler) {
     return Funktion_Teile::Kotangens(Im_Bogenmass(v), fehler);
@@ -87,17 +90,17 @@ inline long double Wurzel(long double v, int&) {
 }
 // The logarithms refuse 10^15 and above like 0 and below.
 inline long double Zehnerlogarithmus(long double v, int&) {
-    return v > 0 && v < 1e15L ? Schnell_Log10(v) : Geschuetzt_Fehlt();
+    return v > 0 && v < 1e15L ? std::log10(v) : Geschuetzt_Fehlt();
 }
 inline long double Logarithmus(long double v, int&) {
-    return v > 0 && v < 1e15L ? Schnell_Ln(v) : Geschuetzt_Fehlt();
+    return v > 0 && v < 1e15L ? std::log(v) : Geschuetzt_Fehlt();
 }
 // Ten to the power v, without the guards of Formel::Potenz.
 inline long double Zehnerpotenz(long double v, int&) {
-    return Schnell_Potenz(10, v);
+    return Schnell_Zehnerpotenz(v);
 }
 inline long double Exponentialfunktion(long double v, int&) {
-    return Schnell_Exp(v);
+    return std::exp(v);
 }
 
 } // namespace Funktionen

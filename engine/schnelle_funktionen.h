@@ -12,3 +12,5 @@ long double Schnell_Exp(long double x) noexcept;
 long double Schnell_Ln(long double x) noexcept;
 long double Schnell_Log10(long double x) noexcept;
 long double Schnell_Potenz(long double a, long double b) noexcept;
+// 10^x, the same as Schnell_Potenz(10, x) without its logarithm.
+long double Schnell_Zehnerpotenz(long double x) noexcept;

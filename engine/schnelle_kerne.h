@@ -51,7 +51,7 @@ constexpr int Exponent_Null = 16383; // biased exponent of 1
 
 // ln x for a positive normal x, to about 2^-80 of its size. Inline, like the exp below: a
 // pair of long doubles passed through memory costs more than the kernel.
-inline Doppelt Ln_Kern(long double x) noexcept {
+[[gnu::always_inline]] inline Doppelt Ln_Kern(long double x) noexcept {
     using namespace Schnelle_Tafeln;
     // x = 2^e m with m in [1, 2); c near 1/m from the table, so that ln x = e ln2 - ln c +
     // ln(1 + r) with r = m c - 1 exactly and |r| < 2^-8.
@@ -59,15 +59,17 @@ inline Doppelt Ln_Kern(long double x) noexcept {
     const auto index = static_cast<int>((teile.signifikand >> 55) & 255);
     const Ln_Eintrag& eintrag = Ln_Tafel[index];
     const auto e = static_cast<long double>(teile.exponent - Exponent_Null + (index >> 7));
-    const long double m = Zusammensetzen(teile.signifikand, Exponent_Null);
-    // m to 53 bits, so that its product with the 11 bits of c is exact.
-    constexpr long double Auf_53_Bit = 0x1.8p11L;
-    const long double m_hoch = (m + Auf_53_Bit) - Auf_53_Bit;
-    const long double m_tief = m - m_hoch;
+    // m in two parts of 53 and 11 bits straight from the significand (whole numbers convert
+    // exactly), so that their products with the 11 bits of c are exact.
+    const auto m_hoch =
+        static_cast<long double>(static_cast<std::int64_t>(teile.signifikand >> 11)) * 0x1p-52L;
+    const auto m_tief =
+        static_cast<long double>(static_cast<std::int64_t>(teile.signifikand & 0x7FF)) * 0x1p-63L;
     const Doppelt r = Summe_Exakt(m_hoch * eintrag.kehrwert - 1, m_tief * eintrag.kehrwert);
 
-    const Doppelt basis = Summe_Exakt(e * Ln2.hoch, eintrag.minus_ln.hoch);
-    const Doppelt quadrat = Produkt_Exakt(r.hoch, r.hoch);
+    // Both on multiples of 2^-48 and below 2^14: the sum is exact.
+    const long double basis = e * Ln2.hoch + eintrag.minus_ln.hoch;
+    const Doppelt quadrat = Quadrat_Exakt(r.hoch);
     // ln(1 + r) = r - r^2/2 + r^3 (1/3 - r/4 + ... - r^7/10); the next term is below 2^-100.
     // From r^4 on, the coefficients as doubles are exact enough and load faster.
     const long double s = r.hoch;
@@ -75,17 +77,17 @@ inline Doppelt Ln_Kern(long double x) noexcept {
                           c9 = 1.0 / 9, c10 = -1.0 / 10;
     const long double rest =
         1.0L / 3 + s * (c4 + s * (c5 + s * (c6 + s * (c7 + s * (c8 + s * (c9 + s * c10))))));
-    const Doppelt summe1 = Summe_Exakt(basis.hoch, r.hoch);
+    const Doppelt summe1 = Summe_Exakt(basis, r.hoch);
     const Doppelt summe2 = Summe_Exakt(summe1.hoch, -0.5L * quadrat.hoch);
-    const long double tief = summe1.tief + summe2.tief + basis.tief +
-                             (e * Ln2.tief + eintrag.minus_ln.tief) + r.tief - 0.5L * quadrat.tief -
-                             s * r.tief + s * quadrat.hoch * rest;
-    return Summe_Exakt(summe2.hoch, tief);
+    const long double tief = summe1.tief + summe2.tief + (e * Ln2.tief + eintrag.minus_ln.tief) +
+                             r.tief - 0.5L * quadrat.tief - s * r.tief + s * quadrat.hoch * rest;
+    // The cubic term in tief is far below summe2 (it is below r^3/3, and |ln x| >= |r|/2).
+    return Summe_Geordnet(summe2.hoch, tief);
 }
 
 // e^(z.hoch + z.tief) for |z.hoch| <= 11355 (a normal result), to about 2^-72 of its size
 // before the last rounding.
-inline long double Exp_Kern(Doppelt z) noexcept {
+[[gnu::always_inline]] inline long double Exp_Kern(Doppelt z) noexcept {
     using namespace Schnelle_Tafeln;
     // z = k ln2/256 + r with |r| <= ln2/512; k ln2/256 = (k/256) ln2 + (k mod 256) ln2/256.
     const long double summe = z.hoch * Durch_Ln2_256 + Ganz_Runden;

@@ -11,8 +11,8 @@ namespace {
 
 // Positive, finite and not subnormal: the arguments the kernel takes.
 bool Ln_Tauglich(long double x) noexcept {
-    return x > 0 && x <= std::numeric_limits<long double>::max() &&
-           Schnelle_Kerne::Zerlegen(x).exponent != 0;
+    return x >= std::numeric_limits<long double>::min() &&
+           x <= std::numeric_limits<long double>::max();
 }
 
 } // namespace

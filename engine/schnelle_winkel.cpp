@@ -18,8 +18,9 @@ bool Winkel_Tauglich(long double x) noexcept {
     return betrag < Winkel_Grenze && betrag >= Winkel_Klein;
 }
 
-// x = k pi/2 + r with |r| <= pi/4 (a little more where k is rounded the other way). pi/2 to
-// about 200 bits, because x can come as close as 2^-70 to a multiple of it.
+// x = k pi/2 + r with |r| <= pi/4 (a little more where k is rounded the other way), r as a
+// pair whose second part may reach 2^-53 of the first. pi/2 to about 200 bits, because x can
+// come as close as 2^-70 to a multiple of it.
 struct Reduziert {
     Doppelt r;
     unsigned viertel; // k mod 4
@@ -33,6 +34,10 @@ struct Reduziert {
     // x and k times the first part are close, so their difference is exact.
     const long double a = x - k * Pi_Halbe_Teile[0];
     const Doppelt b = Summe_Exakt(a, -k * Pi_Halbe_Teile[1]);
+    // Mostly r is not small, and what is left of pi/2 in one long double is enough: k times it
+    // is below 2^-77, at most 2^-53 of r. Only near a multiple of pi/2 does r need more.
+    if (std::fabs(b.hoch) >= 0x1p-24L)
+        return {{b.hoch, b.tief - k * Schnelle_Tafeln::Pi_Halbe_Rest}, viertel};
     const Doppelt c = Summe_Exakt(b.hoch, -k * Pi_Halbe_Teile[2]);
     const long double tief = (b.tief + c.tief) - k * Pi_Halbe_Teile[3];
     return {Summe_Exakt(c.hoch, tief), viertel};
@@ -82,7 +87,7 @@ constexpr long double Als_Double(long double c) {
                           c18 = -Als_Double(Kehrwert_Fakultaet(18)),
                           c20 = Als_Double(Kehrwert_Fakultaet(20));
     const long double x = r.hoch;
-    const Doppelt quadrat = Produkt_Exakt(x, x);
+    const Doppelt quadrat = Quadrat_Exakt(x);
     const long double x2 = quadrat.hoch;
     const long double p =
         c4 +

@@ -1,7 +1,8 @@
 // Measures how far the fast functions (engine/schnelle_funktionen.h) and the library's long
 // double functions lie from the exact value, in units in the last place of long double,
 // against MPFR with 256 bits, over fixed pseudo-random arguments in the ranges that matter
-// and the hard cases. Prints per function and range: arguments, largest error and where.
+// and the hard cases. Prints per function and range: arguments, largest error and where; then
+// the largest error over the arguments it computes itself and over those it hands on.
 #include "engine/schnelle_funktionen.h"
 
 #include <mpfr.h>
@@ -34,13 +35,35 @@ struct Bereich {
     Erzeuger erzeugen;
 };
 
+using Auswahl = std::function<bool(const Argumente&)>;
+
 struct Funktion {
     std::string name;
     Schnell schnell;
     Schnell bibliothek;
     Exakt exakt;
     std::vector<Bereich> bereiche;
+    Auswahl eigen; // the arguments the fast function computes itself (the rest go on)
 };
+
+// The hand-over limits of engine/schnelle_*.cpp, here again to tell the two parts apart.
+bool Winkel_Eigen(const Argumente& x) {
+    return std::fabs(x.a) >= 0x1p-32L && std::fabs(x.a) < 0x1p17L;
+}
+bool Exp_Eigen(const Argumente& x) {
+    return std::fabs(x.a) <= 11355;
+}
+bool Ln_Eigen(const Argumente& x) {
+    return x.a >= std::numeric_limits<long double>::min() &&
+           x.a <= std::numeric_limits<long double>::max();
+}
+bool Zehner_Eigen(const Argumente& x) {
+    return std::fabs(x.a * std::log(10.0L)) <= 11354.99L;
+}
+bool Potenz_Eigen(const Argumente& x) {
+    return Ln_Eigen(x) && x.a != 1 && std::fabs(x.b) < 0x1p62L &&
+           std::fabs(x.b * std::log(x.a)) <= 11354.99L;
+}
 
 // |y - exact| in units of the last place of the exact value as a long double (2^-16445 at
 // the least); 0 where both are the same non-finite value, 1e9 where only one is.
@@ -144,13 +167,15 @@ std::vector<Bereich> Winkel_Bereiche() {
 Funktion Winkel(const char* name, long double (*schnell)(long double),
                 long double (*bibliothek)(long double),
                 int (*mpfr_funktion)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t)) {
-    return {name, [schnell](const Argumente& x) { return schnell(x.a); },
+    return {name,
+            [schnell](const Argumente& x) { return schnell(x.a); },
             [bibliothek](const Argumente& x) { return bibliothek(x.a); },
             [mpfr_funktion](mpfr_t e, const Argumente& x) {
                 mpfr_set_ld(e, x.a, MPFR_RNDN);
                 mpfr_funktion(e, e, MPFR_RNDN);
             },
-            Winkel_Bereiche()};
+            Winkel_Bereiche(),
+            Winkel_Eigen};
 }
 
 std::vector<Bereich> Ln_Bereiche() {
@@ -260,16 +285,47 @@ std::vector<Bereich> Potenz_Bereiche() {
     };
 }
 
+std::vector<Bereich> Zehner_Bereiche() {
+    const std::vector<long double> besondere{0.0L,       -0.0L,    1.0L,     -1.0L,   Unendlich,
+                                             -Unendlich, Nan,      Kleinste, 4931.5L, 4933.0L,
+                                             -4931.0L,   -4940.5L, -4960.0L, 0x1p62L, 1e30L};
+    return {
+        {"gleich in [-20, 20]", 400000,
+         [](Zufall& z, int) {
+             return Argumente{Gleich(z, -20, 20), 0};
+         }},
+        {"gleich in [-4931, 4931]", 400000,
+         [](Zufall& z, int) {
+             return Argumente{Gleich(z, -4931, 4931), 0};
+         }},
+        {"|x| log-gleich in [2^-70, 1]", 200000,
+         [](Zufall& z, int) {
+             return Argumente{Log_Gleich(z, -70, 0, true), 0};
+         }},
+        {"ganz oder halb in [-4000, 4000]", 16001,
+         [](Zufall&, int i) {
+             return Argumente{(i - 8000) * 0.5L, 0};
+         }},
+        {"nahe Ueber- und Unterlauf (teils Bibliothek)", 50000,
+         [](Zufall& z, int i) {
+             return Argumente{i % 2 ? Gleich(z, 4929, 4934) : Gleich(z, -4955, -4929), 0};
+         }},
+        {"besondere Werte", 150, [besondere](Zufall&, int i) { return Besondere(besondere, i); }},
+    };
+}
+
 Funktion Ln_Art(const char* name, long double (*schnell)(long double),
                 long double (*bibliothek)(long double),
                 int (*mpfr_funktion)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t)) {
-    return {name, [schnell](const Argumente& x) { return schnell(x.a); },
+    return {name,
+            [schnell](const Argumente& x) { return schnell(x.a); },
             [bibliothek](const Argumente& x) { return bibliothek(x.a); },
             [mpfr_funktion](mpfr_t e, const Argumente& x) {
                 mpfr_set_ld(e, x.a, MPFR_RNDN);
                 mpfr_funktion(e, e, MPFR_RNDN);
             },
-            Ln_Bereiche()};
+            Ln_Bereiche(),
+            Ln_Eigen};
 }
 
 long double Bib_Sin(long double x) {
@@ -302,9 +358,19 @@ std::vector<Funktion> Alle_Funktionen() {
              mpfr_set_ld(e, x.a, MPFR_RNDN);
              mpfr_exp(e, e, MPFR_RNDN);
          },
-         Exp_Bereiche()},
+         Exp_Bereiche(), Exp_Eigen},
         Ln_Art("ln", Schnell_Ln, Bib_Ln, mpfr_log),
         Ln_Art("log10", Schnell_Log10, Bib_Log10, mpfr_log10),
+        {"pow10", [](const Argumente& x) { return Schnell_Zehnerpotenz(x.a); },
+         [](const Argumente& x) { return powl(10, x.a); },
+         [](mpfr_t e, const Argumente& x) {
+             mpfr_t b;
+             mpfr_init2(b, 64);
+             mpfr_set_ld(b, x.a, MPFR_RNDN);
+             mpfr_ui_pow(e, 10, b, MPFR_RNDN);
+             mpfr_clear(b);
+         },
+         Zehner_Bereiche(), Zehner_Eigen},
         {"pow", [](const Argumente& x) { return Schnell_Potenz(x.a, x.b); },
          [](const Argumente& x) { return powl(x.a, x.b); },
          [](mpfr_t e, const Argumente& x) {
@@ -315,7 +381,7 @@ std::vector<Funktion> Alle_Funktionen() {
              mpfr_pow(e, e, b, MPFR_RNDN);
              mpfr_clear(b);
          },
-         Potenz_Bereiche()},
+         Potenz_Bereiche(), Potenz_Eigen},
     };
     return alle;
 }
@@ -341,32 +407,36 @@ int main() {
     for (const Funktion& f : Alle_Funktionen()) {
         Zufall zufall(20261215);
         long gesamt = 0;
-        Hoechstes schnell_max, bib_max, eigen_max;
+        Hoechstes schnell_max, bib_max, eigen_max, weiter_max;
+        long eigen = 0;
         for (const Bereich& bereich : f.bereiche) {
             Hoechstes s, b;
             for (int i = 0; i < bereich.anzahl; ++i) {
                 const Argumente x = bereich.erzeugen(zufall, i);
                 f.exakt(exakt, x);
-                Merken(s, Ulp_Fehler(f.schnell(x), exakt), x);
+                const double fehler = Ulp_Fehler(f.schnell(x), exakt);
+                Merken(s, fehler, x);
                 Merken(b, Ulp_Fehler(f.bibliothek(x), exakt), x);
+                if (f.eigen(x)) {
+                    ++eigen;
+                    Merken(eigen_max, fehler, x);
+                } else {
+                    Merken(weiter_max, fehler, x);
+                }
             }
             gesamt += bereich.anzahl;
             std::printf("%-6s %-52s %7d  schnell %.3f ulp bei (%.21Lg, %.21Lg)  Bibliothek %.3f\n",
                         f.name.c_str(), bereich.name.c_str(), bereich.anzahl, s.fehler, s.wo.a,
                         s.wo.b, b.fehler);
             Merken(schnell_max, s.fehler, s.wo);
-            // The ranges marked so are handed to the library whole.
-            if (bereich.name.find("(Bibliothek)") == std::string::npos)
-                Merken(eigen_max, s.fehler, s.wo);
             Merken(bib_max, b.fehler, b.wo);
         }
-        std::printf("%-6s GESAMT %ld Argumente: schnell hoechstens %.3f ulp bei (%.21Lg, %.21Lg), "
-                    "Bibliothek %.3f ulp\n"
-                    "%-6s ohne die ganz uebergebenen Bereiche: hoechstens %.3f ulp bei "
-                    "(%.21Lg, %.21Lg)\n\n",
-                    f.name.c_str(), gesamt, schnell_max.fehler, schnell_max.wo.a, schnell_max.wo.b,
-                    bib_max.fehler, f.name.c_str(), eigen_max.fehler, eigen_max.wo.a,
-                    eigen_max.wo.b);
+        std::printf("%-6s GESAMT %ld Argumente: schnell hoechstens %.3f ulp, Bibliothek %.3f ulp\n"
+                    "%-6s selbst berechnet %ld: hoechstens %.3f ulp bei (%.21Lg, %.21Lg)\n"
+                    "%-6s weitergegeben %ld: hoechstens %.3f ulp bei (%.21Lg, %.21Lg)\n\n",
+                    f.name.c_str(), gesamt, schnell_max.fehler, bib_max.fehler, f.name.c_str(),
+                    eigen, eigen_max.fehler, eigen_max.wo.a, eigen_max.wo.b, f.name.c_str(),
+                    gesamt - eigen, weiter_max.fehler, weiter_max.wo.a, weiter_max.wo.b);
         if (eigen_max.fehler > 1) alle_gut = false;
     }
     mpfr_clear(exakt);

@@ -1,5 +1,6 @@
 // Writes engine/schnelle_tafeln.cpp: the constants and tables of the fast functions, each to
-// 128 bits as a pair of long doubles, computed with MPFR. Usage: schnelle_tafeln > FILE
+// 128 bits as a pair of long doubles, computed with MPFR.
+// Usage: schnelle_tafeln > engine/schnelle_tafeln.cpp && clang-format -i engine/schnelle_tafeln.cpp
 #include <mpfr.h>
 
 #include <cstdio>
@@ -65,6 +66,10 @@ int main() {
     mpfr_div_ui(wert, pi, 2, MPFR_RNDN);
     const int pi_bits[] = {47, 47, 47, 64};
     Teile_Schreiben("Pi_Halbe_Teile", wert, pi_bits, 4);
+    // What the first two parts leave of pi/2, in one long double.
+    Abschneiden(wert, pi_bits[0]);
+    Abschneiden(wert, pi_bits[1]);
+    std::printf("const long double Pi_Halbe_Rest = %LaL;\n", mpfr_get_ld(wert, MPFR_RNDN));
     mpfr_ui_div(wert, 2, pi, MPFR_RNDN);
     std::printf("const long double Zwei_Durch_Pi = %LaL;\n", mpfr_get_ld(wert, MPFR_RNDN));
 
@@ -82,6 +87,7 @@ int main() {
 
     mpfr_set_ui(wert, 10, MPFR_RNDN);
     mpfr_log(wert, wert, MPFR_RNDN);
+    Paar_Schreiben("Ln10", wert);
     mpfr_ui_div(wert, 1, wert, MPFR_RNDN);
     Paar_Schreiben("Durch_Ln10", wert);
 
@@ -115,8 +121,17 @@ int main() {
         if (i >= 128) mpfr_sub(wert, wert, ln2, MPFR_RNDN);
         mpfr_abs(wert, wert, MPFR_RNDN); // no -0 in the table
         if (i >= 128 && !mpfr_zero_p(wert)) mpfr_neg(wert, wert, MPFR_RNDN);
-        std::printf("    {%LaL, ", mpfr_get_ld(c, MPFR_RNDN));
-        Paar_Schreiben("", wert, "},\n");
+        // The first part on multiples of 2^-48 like e times the first part of ln2, so that
+        // the two add up exactly.
+        mpfr_t hoch;
+        mpfr_init2(hoch, Genauigkeit);
+        mpfr_mul_2si(hoch, wert, 48, MPFR_RNDN);
+        mpfr_rint(hoch, hoch, MPFR_RNDN);
+        mpfr_mul_2si(hoch, hoch, -48, MPFR_RNDN);
+        mpfr_sub(wert, wert, hoch, MPFR_RNDN);
+        std::printf("    {%LaL, {%LaL, %LaL}},\n", mpfr_get_ld(c, MPFR_RNDN),
+                    mpfr_get_ld(hoch, MPFR_RNDN), mpfr_get_ld(wert, MPFR_RNDN));
+        mpfr_clear(hoch);
     }
     std::printf("};\n\n} // namespace Schnelle_Tafeln\n");
     mpfr_clears(pi, ln2, wert, c, static_cast<mpfr_ptr>(nullptr));

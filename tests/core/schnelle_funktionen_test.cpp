@@ -13,7 +13,7 @@
 
 namespace {
 
-enum class Art { Sinus, Kosinus, Tangens, Exp, Ln, Log10, Potenz };
+enum class Art { Sinus, Kosinus, Tangens, Exp, Ln, Log10, Potenz, Zehnerpotenz };
 
 // Out of sight of the compiler's analysis across functions, which otherwise may lose a
 // library call's errno (GCC 12 did with a plain wrapper around sinl).
@@ -33,6 +33,8 @@ enum class Art { Sinus, Kosinus, Tangens, Exp, Ln, Log10, Potenz };
         return Schnell_Log10(a);
     case Art::Potenz:
         return Schnell_Potenz(a, b);
+    case Art::Zehnerpotenz:
+        return Schnell_Zehnerpotenz(a);
     }
     return 0;
 }
@@ -53,6 +55,8 @@ enum class Art { Sinus, Kosinus, Tangens, Exp, Ln, Log10, Potenz };
         return log10l(a);
     case Art::Potenz:
         return powl(a, b);
+    case Art::Zehnerpotenz:
+        return powl(10, a);
     }
     return 0;
 }
@@ -223,7 +227,22 @@ INSTANTIATE_TEST_SUITE_P(
         Genau_Fall{"Potenz_8", Art::Potenz, 0x8.0000000008p-3L, 0xe.8d4a51p+36L,
                    0x9.eea940f40184463p-2L},
         Genau_Fall{"Potenz_9", Art::Potenz, 0xa.b70fe17c79ac6cap-1000L, 0xa.3d70a3d70a3d70ap-10L,
-                   0x8.3126e978d4fdf3dp-13L}),
+                   0x8.3126e978d4fdf3dp-13L},
+        Genau_Fall{"Zehnerpotenz_1", Art::Zehnerpotenz, 0x9.99999999999999ap-5L, 0,
+                   0xf.f64c16addc57b2bp-3L},
+        Genau_Fall{"Zehnerpotenz_2", Art::Zehnerpotenz, -0x8p-3L, 0, 0xc.ccccccccccccccdp-7L},
+        Genau_Fall{"Zehnerpotenz_3", Art::Zehnerpotenz, -0x8p-4L, 0, 0xa.1e89b12424876dap-5L},
+        Genau_Fall{"Zehnerpotenz_4", Art::Zehnerpotenz, 0xap-2L, 0, 0x9.e1d276fd4bac411p+5L},
+        Genau_Fall{"Zehnerpotenz_5", Art::Zehnerpotenz, 0x9.a1ap+9L, 0,
+                   0x9.90e64c503ae9c8bp+16378L},
+        Genau_Fall{"Zehnerpotenz_6", Art::Zehnerpotenz, -0x9.a18p+9L, 0,
+                   0xb.e5b66ecbce0b7b1p-16384L},
+        Genau_Fall{"Zehnerpotenz_7", Art::Zehnerpotenz, 0x8p-63L, 0, 0x8.000000000000012p-3L},
+        Genau_Fall{"Zehnerpotenz_8", Art::Zehnerpotenz, 0x8.8fcd6e9b9cb1afap+1L, 0,
+                   0xe.c0a6f25719bdaccp+53L},
+        Genau_Fall{"Zehnerpotenz_9", Art::Zehnerpotenz, -0x9.65999999999999ap+5L, 0,
+                   0x8.8d4056a27fc0ebp-1002L},
+        Genau_Fall{"Zehnerpotenz_10", Art::Zehnerpotenz, 0xa.2425ff75e14fc32p-103L, 0, 0x8p-3L}),
     [](const auto& zeile) { return std::string(zeile.param.name); });
 
 // Bit for bit, including the sign of a zero and any NaN as NaN.
@@ -331,7 +350,19 @@ INSTANTIATE_TEST_SUITE_P(
         Sonder_Fall{"pow_subnormale_basis", Art::Potenz, Kleinste, 0.5L},
         Sonder_Fall{"pow_zehn_hoch_zwei", Art::Potenz, 10, 2},
         Sonder_Fall{"pow_zehn_hoch_minus_eins", Art::Potenz, 10, -1},
-        Sonder_Fall{"pow_gewoehnlich", Art::Potenz, 3.7L, -19.25L}),
+        Sonder_Fall{"pow_gewoehnlich", Art::Potenz, 3.7L, -19.25L},
+        Sonder_Fall{"expz_nan", Art::Zehnerpotenz, Nan, 0},
+        Sonder_Fall{"expz_inf", Art::Zehnerpotenz, Unendlich, 0},
+        Sonder_Fall{"expz_minus_inf", Art::Zehnerpotenz, -Unendlich, 0},
+        Sonder_Fall{"expz_null", Art::Zehnerpotenz, 0.0L, 0},
+        Sonder_Fall{"expz_minus_null", Art::Zehnerpotenz, -0.0L, 0},
+        Sonder_Fall{"expz_subnormal", Art::Zehnerpotenz, Kleinste, 0},
+        Sonder_Fall{"expz_ueberlauf", Art::Zehnerpotenz, 4933, 0},
+        Sonder_Fall{"expz_riesig", Art::Zehnerpotenz, 1e30L, 0},
+        Sonder_Fall{"expz_subnormales_ergebnis", Art::Zehnerpotenz, -4940.5L, 0},
+        Sonder_Fall{"expz_unterlauf_auf_null", Art::Zehnerpotenz, -4960, 0},
+        Sonder_Fall{"expz_an_der_grenze", Art::Zehnerpotenz, 4931.5L, 0},
+        Sonder_Fall{"expz_gewoehnlich", Art::Zehnerpotenz, -2.75L, 0}),
     [](const auto& zeile) { return std::string(zeile.param.name); });
 
 // Where the exact value is a long double, it comes out exactly: the formulas show ln(1) = 0,
@@ -344,6 +375,7 @@ TEST(Schnelle_Funktionen, ExactValuesComeOutExactly) {
     for (int n = 0; n <= 27; ++n) {
         EXPECT_EQ(Schnell_Log10(zehner), n) << n;
         EXPECT_EQ(Schnell_Potenz(10, n), zehner) << n;
+        EXPECT_EQ(Schnell_Zehnerpotenz(n), zehner) << n;
         zehner *= 10;
     }
     EXPECT_EQ(Schnell_Potenz(4, 0.5L), 2);
