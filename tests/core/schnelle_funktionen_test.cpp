@@ -15,9 +15,7 @@ namespace {
 
 enum class Art { Sinus, Kosinus, Tangens, Exp, Ln, Log10, Potenz, Zehnerpotenz };
 
-// Out of sight of the compiler's analysis across functions, which otherwise may lose a
-// library call's errno (GCC 12 did with a plain wrapper around sinl).
-[[gnu::noipa]] long double Schnell(Art art, long double a, long double b) {
+long double Schnell(Art art, long double a, long double b) {
     switch (art) {
     case Art::Sinus:
         return Schnell_Sinus(a);
@@ -39,24 +37,32 @@ enum class Art { Sinus, Kosinus, Tangens, Exp, Ln, Log10, Potenz, Zehnerpotenz }
     return 0;
 }
 
-[[gnu::noipa]] long double Bibliothek(Art art, long double a, long double b) {
+// A library function through a volatile pointer, out of sight of the compiler's analysis
+// across functions, which otherwise may lose the call's errno (GCC 12 did with a plain
+// wrapper around sinl).
+template <class F> F Verborgen(F funktion) {
+    F volatile zeiger = funktion;
+    return zeiger;
+}
+
+long double Bibliothek(Art art, long double a, long double b) {
     switch (art) {
     case Art::Sinus:
-        return sinl(a);
+        return Verborgen(sinl)(a);
     case Art::Kosinus:
-        return cosl(a);
+        return Verborgen(cosl)(a);
     case Art::Tangens:
-        return tanl(a);
+        return Verborgen(tanl)(a);
     case Art::Exp:
-        return expl(a);
+        return Verborgen(expl)(a);
     case Art::Ln:
-        return logl(a);
+        return Verborgen(logl)(a);
     case Art::Log10:
-        return log10l(a);
+        return Verborgen(log10l)(a);
     case Art::Potenz:
-        return powl(a, b);
+        return Verborgen(powl)(a, b);
     case Art::Zehnerpotenz:
-        return powl(10, a);
+        return Verborgen(powl)(10, a);
     }
     return 0;
 }
