@@ -1,10 +1,14 @@
 #pragma once
 
-// Our own sin, cos, tan, exp, ln, log10 and pow on long double, several times faster than the
-// library's and within one unit in the last place of the exact value. Where the reduction
-// cannot promise that bound (large or tiny arguments, near overflow and underflow) and for
-// every special argument, each hands the argument to the library, so errno and the special
-// values stay the library's.
+// Our own sin, cos, tan, exp, ln, log10 and pow on long double, within one unit in the last
+// place of the exact value (tools/funktionsfehler.cpp measures it against MPFR). Where the
+// reduction cannot promise that bound, and for every special argument, each hands the
+// argument to the library, so that errno and the special values stay the library's:
+// sin, cos, tan: |x| >= 2^17, |x| < 2^-32, NaN and infinities;
+// exp: |x| > 11355 and NaN (near overflow and the subnormal results);
+// ln, log10: x not positive, subnormal, infinite or NaN;
+// pow: a not positive, subnormal, infinite or NaN, a = 1, |b| >= 2^62 or NaN, and |b ln a|
+// above 11355; 10^x: |x| >= 2^62 or NaN and |x ln 10| above 11355.
 long double Schnell_Sinus(long double x) noexcept;
 long double Schnell_Kosinus(long double x) noexcept;
 long double Schnell_Tangens(long double x) noexcept;
