@@ -29,8 +29,8 @@ long double Arkuskotangens(long double v) {
 }
 
 long double Kotangens(long double v, int& fehler) {
-    const long double sinus = std::sin(v);
-    const long double kosinus = std::cos(v);
+    const long double sinus = Schnell_Sinus(v);
+    const long double kosinus = Schnell_Kosinus(v);
     if (sinus == 0) {
         fehler = Fehler_Division_Durch_Null;
         return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/schnelle_funktionen.h"
+
 #include <cmath>
 
 // The rarer pieces of the functions, out of line (engine/funktionen.cpp).
@@ -13,6 +15,9 @@ long double Kotangens(long double v, int& fehler);
 long double Geschuetzt_Fehlt() noexcept;
 } // namespace Funktion_Teile
 
+// sin, cos, powers and 10^v are our own (engine/schnelle_funktionen.h), several times faster
+// than the library's and within one unit in the last place; tan, exp and the logarithms stay
+// the library's, where ours are not four times faster.
 // What each function word computes from its argument v, in the shape the word table
 // (engine/woerter.h) lists them: a cotangent where the sine is exactly 0 is marked in fehler
 // like a division by zero, the others leave it alone. Inline, so that an evaluation reaches
@@ -24,10 +29,10 @@ using Funktion_Teile::Im_Bogenmass;
 using Funktion_Teile::In_Grad;
 
 inline long double Sinus(long double v, int&) {
-    return std::sin(v);
+    return Schnell_Sinus(v);
 }
 inline long double Kosinus(long double v, int&) {
-    return std::cos(v);
+    return Schnell_Kosinus(v);
 }
 inline long double Tangens(long double v, int&) {
     return std::tan(v);
@@ -48,10 +53,10 @@ inline long double Arkuskotangens(long double v, int&) {
     return Funktion_Teile::Arkuskotangens(v);
 }
 inline long double Sinus_Grad(long double v, int&) {
-    return std::sin(Im_Bogenmass(v));
+    return Schnell_Sinus(Im_Bogenmass(v));
 }
 inline long double Kosinus_Grad(long double v, int&) {
-    return std::cos(Im_Bogenmass(v));
+    return Schnell_Kosinus(Im_Bogenmass(v));
 }
 inline long double Tangens_Grad(long double v, int&) {
     return std::tan(Im_Bogenmass(v));
@@ -92,7 +97,7 @@ inline long double Logarithmus(long double v, int&) {
 }
 // Ten to the power v, without the guards of Formel::Potenz.
 inline long double Zehnerpotenz(long double v, int&) {
-    return std::pow(10.0L, v);
+    return Schnell_Zehnerpotenz(v);
 }
 inline long double Exponentialfunktion(long double v, int&) {
     return std::exp(v);

@@ -1,4 +1,5 @@
 #include "engine/formel.h"
+#include "engine/schnelle_funktionen.h"
 
 #include <cerrno>
 #include <cmath>
@@ -11,7 +12,7 @@ long double Formel::Potenz(long double a, long double b) noexcept {
         return 0;
     }
     if (Ganzer_Exponent(b)) return Potenz_Ganz(a, static_cast<int>(b));
-    return std::pow(a, b);
+    return Schnell_Potenz(a, b);
 }
 
 long double Formel::Potenz_Bibliothek(long double a, int n) noexcept {

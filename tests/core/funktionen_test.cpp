@@ -1,4 +1,5 @@
 #include "engine/formel.h"
+#include "engine/schnelle_funktionen.h"
 #include "formel_hilfe.h"
 
 #include <gtest/gtest.h>
@@ -60,17 +61,17 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"expz_2", "expz(2)", 0, 100, 0, 0},
         Fall{"expz_minus_1", "expz(-1)", 0, 0.1L, 1e-19L, 0}, Fall{"expn_0", "expn(0)", 0, 1, 0, 0},
         Fall{"expn_1", "expn(1)", 0, std::exp(1.0L), 0, 0},
-        Fall{"argument_without_bracket", "sin2*x+1", 1, std::sin(3.0L), 0, 0},
-        Fall{"argument_to_end_at_top", "3*sin2+5", 0, 3 * std::sin(7.0L), 0, 0},
-        Fall{"argument_ends_in_product", "1+3*sin2+5", 0, 1 + 3 * std::sin(2.0L) + 5, 0, 0},
+        Fall{"argument_without_bracket", "sin2*x+1", 1, Schnell_Sinus(3.0L), 0, 0},
+        Fall{"argument_to_end_at_top", "3*sin2+5", 0, 3 * Schnell_Sinus(7.0L), 0, 0},
+        Fall{"argument_ends_in_product", "1+3*sin2+5", 0, 1 + 3 * Schnell_Sinus(2.0L) + 5, 0, 0},
         Fall{"log10_is_log_of_ten", "log10(x)", 7, 1, 0, 0},
-        Fall{"five_sin", "5*sin(x)", 1, 5 * std::sin(1.0L), 0, 0},
-        Fall{"sin_times_three", "sin(x)*3", 1, std::sin(1.0L) * 3, 0, 0},
+        Fall{"five_sin", "5*sin(x)", 1, 5 * Schnell_Sinus(1.0L), 0, 0},
+        Fall{"sin_times_three", "sin(x)*3", 1, Schnell_Sinus(1.0L) * 3, 0, 0},
         Fall{"sinh", "sinh(1)", 0, std::sinh(1.0L), 1e-18L, 0},
         Fall{"cosh", "cosh(1)", 0, std::cosh(1.0L), 1e-18L, 0},
         Fall{"tanh", "tanh(1)", 0, std::tanh(1.0L), 1e-18L, 0},
-        Fall{"cot_is_cos_over_sin", "cot(1)", 0, std::cos(1.0L) / std::sin(1.0L), 0, 0},
-        Fall{"two_cot", "2*cot(x)", 0.5L, 2 * (std::cos(0.5L) / std::sin(0.5L)), 0, 0},
+        Fall{"cot_is_cos_over_sin", "cot(1)", 0, Schnell_Kosinus(1.0L) / Schnell_Sinus(1.0L), 0, 0},
+        Fall{"two_cot", "2*cot(x)", 0.5L, 2 * (Schnell_Kosinus(0.5L) / Schnell_Sinus(0.5L)), 0, 0},
         Fall{"acot_1", "acot(1)", 0, pi / 4, eng, 0}, Fall{"acot_0", "acot(0)", 0, pi / 2, 0, 0},
         Fall{"cotd_45", "cotd(45)", 0, 1, eng, 0}, Fall{"acotd_1", "acotd(1)", 0, 45, 1e-13L, 0}),
     [](const auto& zeile) { return std::string(zeile.param.name); });

@@ -1,0 +1,47 @@
+#pragma once
+
+// A value as an unevaluated sum hoch + tief of two long doubles, |tief| at most half a unit
+// of hoch: about 128 bits, for the steps of the fast functions where 64 are not enough.
+// Correct only with IEEE rounding to nearest in extended precision, no contraction.
+struct Doppelt {
+    long double hoch;
+    long double tief;
+};
+
+// a + b exactly (Knuth's two-sum).
+inline Doppelt Summe_Exakt(long double a, long double b) noexcept {
+    const long double s = a + b;
+    const long double b_anteil = s - a;
+    return {s, (a - (s - b_anteil)) + (b - b_anteil)};
+}
+
+// a + b exactly, for |a| >= |b| or a zero (Dekker's fast two-sum).
+inline Doppelt Summe_Geordnet(long double a, long double b) noexcept {
+    const long double s = a + b;
+    return {s, b - (s - a)};
+}
+
+// a as two halves of at most 32 bits each (Veltkamp's split with 2^32 + 1).
+inline Doppelt Halbieren(long double a) noexcept {
+    const long double c = 4294967297.0L * a;
+    const long double hoch = c - (c - a);
+    return {hoch, a - hoch};
+}
+
+// a * b exactly (Dekker's product), for products far from overflow and underflow.
+inline Doppelt Produkt_Exakt(long double a, long double b) noexcept {
+    const long double p = a * b;
+    const Doppelt x = Halbieren(a);
+    const Doppelt y = Halbieren(b);
+    const long double fehler =
+        ((x.hoch * y.hoch - p) + x.hoch * y.tief + x.tief * y.hoch) + x.tief * y.tief;
+    return {p, fehler};
+}
+
+// a * a exactly, with one split instead of two.
+inline Doppelt Quadrat_Exakt(long double a) noexcept {
+    const long double p = a * a;
+    const Doppelt x = Halbieren(a);
+    const long double fehler = ((x.hoch * x.hoch - p) + 2 * x.hoch * x.tief) + x.tief * x.tief;
+    return {p, fehler};
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/doppelt.h"
+#include "engine/schnelle_tafeln.h"
+
+#include <cstdint>
+#include <cstring>
+
+// The pieces the fast functions share (engine/schnelle_*.cpp), not for other callers.
+namespace Schnelle_Kerne {
+
+// Added to a long double below 2^62 in size, it rounds the value to a whole number, which
+// then stands in the low bits of the sum's significand.
+constexpr long double Ganz_Runden = 0x1.8p63L;
+
+// The whole number k that x + Ganz_Runden holds (x = k exactly after the rounding).
+inline std::int64_t Ganzzahl_Aus(long double summe) noexcept {
+    std::uint64_t signifikand = 0;
+    std::memcpy(&signifikand, &summe, sizeof signifikand);
+    return static_cast<std::int64_t>(signifikand - 0xC000000000000000ULL);
+}
+
+// The significand (with its leading bit) and the biased exponent of x.
+struct Zerlegung {
+    std::uint64_t signifikand;
+    int exponent;
+};
+inline Zerlegung Zerlegen(long double x) noexcept {
+    unsigned char bytes[sizeof(long double)];
+    std::memcpy(bytes, &x, sizeof bytes);
+    Zerlegung z{};
+    std::memcpy(&z.signifikand, bytes, 8);
+    std::uint16_t oben = 0;
+    std::memcpy(&oben, bytes + 8, 2);
+    z.exponent = oben & 0x7FFF;
+    return z;
+}
+
+// The long double with this significand and biased exponent, positive.
+inline long double Zusammensetzen(std::uint64_t signifikand, int exponent) noexcept {
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &signifikand, 8);
+    const auto oben = static_cast<std::uint16_t>(exponent);
+    std::memcpy(bytes + 8, &oben, 2);
+    long double x = 0;
+    std::memcpy(&x, bytes, sizeof x);
+    return x;
+}
+
+constexpr int Exponent_Null = 16383; // biased exponent of 1
+
+// ln x for a positive normal x, to about 2^-80 of its size. Inline, like the exp below: a
+// pair of long doubles passed through memory costs more than the kernel.
+[[gnu::always_inline]] inline Doppelt Ln_Kern(long double x) noexcept {
+    using namespace Schnelle_Tafeln;
+    // x = 2^e m with m in [1, 2); c near 1/m from the table, so that ln x = e ln2 - ln c +
+    // ln(1 + r) with r = m c - 1 exactly and |r| < 2^-8.
+    const Zerlegung teile = Zerlegen(x);
+    const auto index = static_cast<int>((teile.signifikand >> 55) & 255);
+    const Ln_Eintrag& eintrag = Ln_Tafel[index];
+    const auto e = static_cast<long double>(teile.exponent - Exponent_Null + (index >> 7));
+    // m in two parts of 53 and 11 bits straight from the significand (whole numbers convert
+    // exactly), so that their products with the 11 bits of c are exact.
+    const auto m_hoch =
+        static_cast<long double>(static_cast<std::int64_t>(teile.signifikand >> 11)) * 0x1p-52L;
+    const auto m_tief =
+        static_cast<long double>(static_cast<std::int64_t>(teile.signifikand & 0x7FF)) * 0x1p-63L;
+    const Doppelt r = Summe_Exakt(m_hoch * eintrag.kehrwert - 1, m_tief * eintrag.kehrwert);
+
+    // Both on multiples of 2^-48 and below 2^14: the sum is exact.
+    const long double basis = e * Ln2.hoch + eintrag.minus_ln.hoch;
+    const Doppelt quadrat = Quadrat_Exakt(r.hoch);
+    // ln(1 + r) = r - r^2/2 + r^3 (1/3 - r/4 + ... - r^7/10); the next term is below 2^-100.
+    // From r^4 on, the coefficients as doubles are exact enough and load faster.
+    const long double s = r.hoch;
+    constexpr long double c4 = -1.0 / 4, c5 = 1.0 / 5, c6 = -1.0 / 6, c7 = 1.0 / 7, c8 = -1.0 / 8,
+                          c9 = 1.0 / 9, c10 = -1.0 / 10;
+    const long double rest =
+        1.0L / 3 + s * (c4 + s * (c5 + s * (c6 + s * (c7 + s * (c8 + s * (c9 + s * c10))))));
+    const Doppelt summe1 = Summe_Exakt(basis, r.hoch);
+    const Doppelt summe2 = Summe_Exakt(summe1.hoch, -0.5L * quadrat.hoch);
+    const long double tief = summe1.tief + summe2.tief + (e * Ln2.tief + eintrag.minus_ln.tief) +
+                             r.tief - 0.5L * quadrat.tief - s * r.tief + s * quadrat.hoch * rest;
+    // The cubic term in tief is far below summe2 (it is below r^3/3, and |ln x| >= |r|/2).
+    return Summe_Geordnet(summe2.hoch, tief);
+}
+
+// e^(z.hoch + z.tief) for |z.hoch| <= 11355 (a normal result), to about 2^-72 of its size
+// before the last rounding.
+[[gnu::always_inline]] inline long double Exp_Kern(Doppelt z) noexcept {
+    using namespace Schnelle_Tafeln;
+    // z = k ln2/256 + r with |r| <= ln2/512; k ln2/256 = (k/256) ln2 + (k mod 256) ln2/256.
+    const long double summe = z.hoch * Durch_Ln2_256 + Ganz_Runden;
+    const long double k = summe - Ganz_Runden;
+    const std::int64_t ganz = Ganzzahl_Aus(summe);
+    // k times the first part is exact, and so is the difference (the two are close).
+    const long double r = ((z.hoch - k * Ln2_256_Teile[0]) - k * Ln2_256_Teile[1]) + z.tief;
+    // e^r - 1 by Taylor to r^6; the next term is below 2^-78. From r^3 on, the coefficients
+    // as doubles are exact enough (r^3 is below 2^-28) and load faster.
+    constexpr long double c3 = 1.0 / 6, c4 = 1.0 / 24, c5 = 1.0 / 120, c6 = 1.0 / 720;
+    const long double q = r + r * r * (0.5L + r * (c3 + r * (c4 + r * (c5 + r * c6))));
+    const Doppelt& t = Zwei_Hoch[ganz & 255];
+    const long double wert = t.hoch + (t.tief + t.hoch * q);
+    return wert * Zusammensetzen(1ULL << 63, static_cast<int>(ganz >> 8) + Exponent_Null);
+}
+
+} // namespace Schnelle_Kerne
