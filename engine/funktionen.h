@@ -15,9 +15,10 @@ long double Kotangens(long double v, int& fehler);
 long double Geschuetzt_Fehlt() noexcept;
 } // namespace Funktion_Teile
 
-// sin, cos, powers and 10^v are our own (engine/schnelle_funktionen.h), several times faster
-// than the library's and within one unit in the last place; tan, exp and the logarithms stay
-// the library's, where ours are not four times faster.
+// sin, cos, tan, exp, powers and 10^v are our own (engine/schnelle_funktionen.h): within one
+// unit in the last place, where the library's tan and exp are not, and no slower (sin, cos,
+// powers five times faster, tan twice). The logarithms stay the library's, which are faster
+// than ours.
 // What each function word computes from its argument v, in the shape the word table
 // (engine/woerter.h) lists them: a cotangent where the sine is exactly 0 is marked in fehler
 // like a division by zero, the others leave it alone. Inline, so that an evaluation reaches
@@ -35,7 +36,7 @@ inline long double Kosinus(long double v, int&) {
     return Schnell_Kosinus(v);
 }
 inline long double Tangens(long double v, int&) {
-    return std::tan(v);
+    return Schnell_Tangens(v);
 }
 inline long double Kotangens(long double v, int& fehler) {
     return Funktion_Teile::Kotangens(v, fehler);
@@ -59,7 +60,7 @@ inline long double Kosinus_Grad(long double v, int&) {
     return Schnell_Kosinus(Im_Bogenmass(v));
 }
 inline long double Tangens_Grad(long double v, int&) {
-    return std::tan(Im_Bogenmass(v));
+    return Schnell_Tangens(Im_Bogenmass(v));
 }
 inline long double Kotangens_Grad(long double v, int& fehler) {
     return Funktion_Teile::Kotangens(Im_Bogenmass(v), fehler);
@@ -100,7 +101,7 @@ inline long double Zehnerpotenz(long double v, int&) {
     return Schnell_Zehnerpotenz(v);
 }
 inline long double Exponentialfunktion(long double v, int&) {
-    return std::exp(v);
+    return Schnell_Exp(v);
 }
 
 } // namespace Funktionen
