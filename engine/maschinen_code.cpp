@@ -15,6 +15,8 @@
 // than a whole point.
 #include "engine/maschinen_code.h"
 #include "engine/konstanten.h"
+#include "engine/potenz_regeln.h"
+#include "engine/schnelle_funktionen.h"
 #include "engine/woerter.h"
 
 #include <algorithm>
@@ -62,6 +64,20 @@ unsigned Potenz_Rufen(long double* basis, const long double* exponent) noexcept 
     if (!std::isfinite(*basis) || !std::isfinite(*exponent)) return 1;
     *basis = Formel::Potenz(*basis, *exponent);
     if (errno != 0 || !std::isfinite(*basis)) {
+        errno = 0;
+        return 1;
+    }
+    return 0;
+}
+
+// A power of a constant base, its logarithm made when compiling (3.7^x, 2^x, e^x).
+unsigned Basis_Potenz_Rufen(const Schnelle_Basis* basis, const long double* exponent,
+                            long double* ergebnis) noexcept {
+    if (!std::isfinite(*exponent)) return 1;
+    *ergebnis = Potenz_Nach_Regeln(basis->a, *exponent, [basis](long double, long double b) {
+        return Schnell_Potenz(*basis, b);
+    });
+    if (errno != 0 || !std::isfinite(*ergebnis)) {
         errno = 0;
         return 1;
     }
@@ -210,6 +226,11 @@ public:
     }
 
     void Konstanten_Schreiben() {
+        for (const auto& [basis, marke] : basen_) {
+            a_.align(AlignMode::kData, 16);
+            a_.bind(marke);
+            a_.embed(&basis, sizeof basis);
+        }
         for (const auto& [wert, marke] : konstanten_) {
             a_.align(AlignMode::kData, 16);
             a_.bind(marke);
@@ -229,6 +250,10 @@ private:
     std::vector<bool> gespeichert_;
     std::vector<std::pair<long double, Label>> konstanten_;
     std::vector<std::pair<double, Label>> doubles_;
+    std::vector<std::pair<Schnelle_Basis, Label>> basen_;
+    // Per register, the constant it holds, where it holds one.
+    std::vector<std::optional<long double>> konstant_ =
+        std::vector<std::optional<long double>>(Register_Max);
 
     static x86::Mem Slot(int reg) { return x86::tword_ptr(x86::rsp, reg * 16); }
 
@@ -336,6 +361,7 @@ private:
     }
 
     bool Anweisung_Schreiben(const Anweisung& a, const Registersatz& lebt, bool basis_ist_x);
+    bool Anweisung_Rechnen(const Anweisung& a, const Registersatz& lebt, bool basis_ist_x);
     void Laden_Nach(int ziel, int quelle, bool negiert, const Registersatz& lebt);
     void Verknuepfen(Art art, int ziel, Operand operand, const Anweisung& a);
     void Op(Art art, const x86::St& rechts);
@@ -543,6 +569,29 @@ void Punkt_Schreiber::Wurzel(int ziel, int argument, const Registersatz& lebt) {
 
 bool Punkt_Schreiber::Anweisung_Schreiben(const Anweisung& a, const Registersatz& lebt,
                                           bool basis_ist_x) {
+    if (!Anweisung_Rechnen(a, lebt, basis_ist_x)) return false;
+    switch (a.befehl) {
+    case Befehl::Zahl:
+        konstant_[a.ziel] = f_.Konstanten[a.quelle];
+        break;
+    case Befehl::Minus_Zahl:
+        konstant_[a.ziel] = -f_.Konstanten[a.quelle];
+        break;
+    case Befehl::E:
+        konstant_[a.ziel] = Konstante_E;
+        break;
+    case Befehl::Pi:
+        konstant_[a.ziel] = Konstante_Pi;
+        break;
+    default:
+        konstant_[a.ziel].reset();
+        break;
+    }
+    return true;
+}
+
+bool Punkt_Schreiber::Anweisung_Rechnen(const Anweisung& a, const Registersatz& lebt,
+                                        bool basis_ist_x) {
     const int ziel = a.ziel;
     switch (a.befehl) {
     case Befehl::Zahl:
@@ -604,19 +653,28 @@ bool Punkt_Schreiber::Anweisung_Schreiben(const Anweisung& a, const Registersatz
         gespeichert_[static_cast<std::size_t>(ziel)] = false;
         return true;
     }
-    // A general power: the base in ziel's slot, the exponent where it is.
+    // A general power: the base in ziel's slot (or, a constant, made ready when compiling),
+    // the exponent where it is.
+    const std::optional<long double> basis = konstant_[ziel];
     Registersatz behalten = lebt;
     if (operand == Operand::Register) behalten.set(a.quelle);
-    behalten.set(static_cast<std::size_t>(ziel));
+    if (!basis) behalten.set(static_cast<std::size_t>(ziel));
     Rufen_Vorbereiten(behalten);
-    a_.lea(x86::rdi, x86::ptr(x86::rsp, ziel * 16));
     if (operand == Operand::X)
         a_.mov(x86::rsi, x86::r12);
     else if (operand == Operand::Register)
         a_.lea(x86::rsi, x86::ptr(x86::rsp, a.quelle * 16));
     else
         a_.lea(x86::rsi, x86::ptr(Konstante(f_.Konstanten[a.quelle])));
-    Rufen(reinterpret_cast<const void*>(&Potenz_Rufen));
+    if (basis) {
+        basen_.emplace_back(Schnell_Basis(*basis), a_.newLabel());
+        a_.lea(x86::rdi, x86::ptr(basen_.back().second));
+        a_.lea(x86::rdx, x86::ptr(x86::rsp, ziel * 16));
+        Rufen(reinterpret_cast<const void*>(&Basis_Potenz_Rufen));
+    } else {
+        a_.lea(x86::rdi, x86::ptr(x86::rsp, ziel * 16));
+        Rufen(reinterpret_cast<const void*>(&Potenz_Rufen));
+    }
     gespeichert_[static_cast<std::size_t>(ziel)] = true;
     return true;
 }

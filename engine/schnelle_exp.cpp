@@ -15,19 +15,48 @@ long double Schnell_Exp(long double x) noexcept {
     return Schnelle_Kerne::Exp_Kern({x, 0});
 }
 
-long double Schnell_Potenz(long double a, long double b) noexcept {
+namespace {
+
+// a > 0, normal, not 1: the bases whose power is exp(b ln a) here.
+bool Gewoehnliche_Basis(long double a) noexcept {
+    return a >= std::numeric_limits<long double>::min() && a != 1 &&
+           a <= std::numeric_limits<long double>::max();
+}
+
+long double Potenz_Aus_Ln(long double a, const Doppelt& ln, long double b) noexcept {
     using namespace Schnelle_Kerne;
-    // a <= 0 (with its signs and domain errors), 1 and the special values keep the library's
-    // results and errno. Exact powers come out exact: the error before the last rounding is
-    // far below half a unit.
-    const bool gewoehnlich = a >= std::numeric_limits<long double>::min() && a != 1 &&
-                             a <= std::numeric_limits<long double>::max() && std::fabs(b) < 0x1p62L;
-    if (!gewoehnlich) return std::pow(a, b);
-    const Doppelt ln = Ln_Kern(a);
+    if (!(std::fabs(b) < 0x1p62L)) return std::pow(a, b);
     const Doppelt p = Produkt_Exakt(b, ln.hoch);
     const Doppelt z{p.hoch, p.tief + b * ln.tief};
     if (!(std::fabs(z.hoch) <= Exp_Grenze)) return std::pow(a, b);
     return Exp_Kern(z);
+}
+
+} // namespace
+
+long double Schnell_Potenz(long double a, long double b) noexcept {
+    // a <= 0 (with its signs and domain errors), 1 and the special values keep the library's
+    // results and errno. Exact powers come out exact: the error before the last rounding is
+    // far below half a unit.
+    if (!Gewoehnliche_Basis(a) || !(std::fabs(b) < 0x1p62L)) return std::pow(a, b);
+    return Potenz_Aus_Ln(a, Schnelle_Kerne::Ln_Kern(a), b);
+}
+
+Schnelle_Basis Schnell_Basis(long double a) noexcept {
+    Schnelle_Basis basis{};
+    basis.a = a;
+    basis.gewoehnlich = Gewoehnliche_Basis(a);
+    if (basis.gewoehnlich) {
+        const Doppelt ln = Schnelle_Kerne::Ln_Kern(a);
+        basis.ln_hoch = ln.hoch;
+        basis.ln_tief = ln.tief;
+    }
+    return basis;
+}
+
+long double Schnell_Potenz(const Schnelle_Basis& basis, long double b) noexcept {
+    if (!basis.gewoehnlich) return std::pow(basis.a, b);
+    return Potenz_Aus_Ln(basis.a, {basis.ln_hoch, basis.ln_tief}, b);
 }
 
 long double Schnell_Zehnerpotenz(long double x) noexcept {

@@ -16,5 +16,15 @@ long double Schnell_Exp(long double x) noexcept;
 long double Schnell_Ln(long double x) noexcept;
 long double Schnell_Log10(long double x) noexcept;
 long double Schnell_Potenz(long double a, long double b) noexcept;
+// A base made ready for many powers: its logarithm once. Schnell_Potenz(Schnell_Basis(a), b)
+// gives the bits of Schnell_Potenz(a, b).
+struct Schnelle_Basis {
+    long double a;
+    long double ln_hoch;
+    long double ln_tief;
+    bool gewoehnlich;
+};
+Schnelle_Basis Schnell_Basis(long double a) noexcept;
+long double Schnell_Potenz(const Schnelle_Basis& basis, long double b) noexcept;
 // 10^x, the same as Schnell_Potenz(10, x) without its logarithm.
 long double Schnell_Zehnerpotenz(long double x) noexcept;

@@ -78,7 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"just_below_large_base", "x^2", 99999.5L, 99999.5L * 99999.5L, 0, 0},
                     Fall{"two_to_200", "2^200", 0, std::ldexp(1.0L, 200), 0, 0},
                     Fall{"two_to_199", "2^199", 0, std::ldexp(1.0L, 199), 0, 0},
-                    Fall{"negative_non_whole_at_x", "x^x", -1.5L, 0, 0, 1}),
+                    Fall{"negative_non_whole_at_x", "x^x", -1.5L, 0, 0, 1},
+                    // ^0.5 is the correctly rounded root, +0 at both zeros
+                    Fall{"half_is_the_root", "x^0.5", 2, std::sqrt(2.0L), 0, 0},
+                    Fall{"half_of_minus_zero", "(-0*x)^0.5", 1, 0, 0, 0},
+                    Fall{"half_of_negative_is_domain_error", "(-x)^0.5", 2, 0, 0, 1}),
     [](const auto& zeile) { return std::string(zeile.param.name); });
 
 TEST(Auswerten, FehlerIsResetByTheNextEvaluation) {

@@ -145,6 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         "(((((((((x+1)*2-3)/4+5)^2-6)*7+8)/9-1)^3+2)*3)-4)/5", "x^3+x^2+3*x+3.7^x-ln(x*100)",
         "sqrt(x+18+sqrt(2*x+10))-5", "5*sin(x)", "-x", "-(x)", "-2^2", "e^x", "pi*x",
         "1.5*10^-4000*x",
+        // powers of a constant base, its logarithm made when compiling
+        "3.7^x", "e^x", "0^x", "1^x", "10^(x*100)", "0.5^(x*x)", "2^(1/x)", "pi^sqrt(x)",
         // values that nothing reads: a pole or an overflow in them still fails the point
         "2.X(-x)^2(x+1(1*(x+1))^X/", "2^x(x*10^4000*10^4000)/", "3(x^64*x^64*x^64)/"));
 
