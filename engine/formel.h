@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 // One formula in x: its text, the token code that translation makes of it, and the state of
@@ -37,9 +39,20 @@ constexpr int Fehler_Division_Durch_Null = 255;
 // Whole exponents of at most this size are powers by repeated squaring (Formel::Potenz_Ganz).
 constexpr int Potenz_Ganz_Max = 64;
 
-// Whether Formel::Potenz takes the exponent b by Formel::Potenz_Ganz.
+// Whether Formel::Potenz takes the exponent b by Formel::Potenz_Ganz: b is whole and at most
+// Potenz_Ganz_Max in size. Whole is read from the bits (no fraction bit below the binary
+// point), since truncating on the x87 unit switches its rounding mode twice, which costs more
+// than a whole power on some processors.
 inline bool Ganzer_Exponent(long double b) noexcept {
-    return b >= -Potenz_Ganz_Max && b <= Potenz_Ganz_Max && b == std::trunc(b);
+    if (!(b >= -Potenz_Ganz_Max && b <= Potenz_Ganz_Max)) return false;
+    std::uint64_t mantisse;
+    std::uint16_t exponent;
+    std::memcpy(&mantisse, &b, sizeof mantisse);
+    std::memcpy(&exponent, reinterpret_cast<const unsigned char*>(&b) + 8, sizeof exponent);
+    const int stellen = (exponent & 0x7FFF) - 0x3FFF; // b = 1.f * 2^stellen where normal
+    if (stellen < 0) return mantisse == 0;            // below 1 in size, whole only when 0
+    static_assert(Potenz_Ganz_Max < 128);             // so stellen <= 6 and the shift < 64
+    return (mantisse << (stellen + 1)) == 0;
 }
 
 struct Formel {

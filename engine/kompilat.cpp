@@ -55,15 +55,42 @@ Kompilat::~Kompilat() {
     Laufzeit().release(funktion_);
 }
 
+namespace {
+
+// The points the machine code left to the rows, gathered into one row of their own: each
+// point of a row is evaluated as if alone, so it gets the bits and marks it gets among the
+// others, and the instructions are dispatched once for all of them.
+struct Nachzurechnende {
+    int Anzahl = 0;
+    int Stelle[Reihe_Laenge];
+    long double X[Reihe_Laenge];
+    unsigned char Marke[Reihe_Laenge] = {};
+
+    Nachzurechnende(const long double* x, int n, unsigned char* gescheitert) {
+        for (int i = 0; i < n; ++i) {
+            if (gescheitert[i] != Nachrechnen) continue;
+            Stelle[Anzahl] = i;
+            X[Anzahl] = x[i];
+            ++Anzahl;
+        }
+    }
+};
+
+} // namespace
+
 int Kompilat::Reihe_Auswerten(Formel& formel, const long double* x, int anzahl, long double* wert,
                               unsigned char* gescheitert, Reihen_Speicher& speicher) const {
     const int n = anzahl < Reihe_Laenge ? anzahl : Reihe_Laenge;
     errno = 0; // the helpers of the machine code read it
     const int nachzurechnen = funktion_(x, n, wert, gescheitert);
-    for (int i = 0; i < n && nachzurechnen != 0; ++i) {
-        if (gescheitert[i] != Nachrechnen) continue;
-        gescheitert[i] = 0;
-        formel.Reihe_Auswerten(&x[i], 1, &wert[i], &gescheitert[i], speicher);
+    if (nachzurechnen != 0) {
+        Nachzurechnende punkte(x, n, gescheitert);
+        long double w[Reihe_Laenge];
+        formel.Reihe_Auswerten(punkte.X, punkte.Anzahl, w, punkte.Marke, speicher);
+        for (int k = 0; k < punkte.Anzahl; ++k) {
+            wert[punkte.Stelle[k]] = w[k];
+            gescheitert[punkte.Stelle[k]] = punkte.Marke[k];
+        }
     }
     Wie_Nach_Den_Zeilen(formel);
     return nachzurechnen;
@@ -76,14 +103,16 @@ int Kompilat::Differenz_Auswerten(Formel& links, Formel& rechts, const long doub
     const int n = anzahl < Reihe_Laenge ? anzahl : Reihe_Laenge;
     errno = 0;
     const int nachzurechnen = funktion_(x, n, d, gescheitert);
-    for (int i = 0; i < n && nachzurechnen != 0; ++i) {
-        if (gescheitert[i] != Nachrechnen) continue;
-        gescheitert[i] = 0;
-        long double l = 0;
-        long double r = 0;
-        links.Reihe_Auswerten(&x[i], 1, &l, &gescheitert[i], speicher_links);
-        rechts.Reihe_Auswerten(&x[i], 1, &r, &gescheitert[i], speicher_rechts);
-        d[i] = l - r;
+    if (nachzurechnen != 0) {
+        Nachzurechnende punkte(x, n, gescheitert);
+        long double l[Reihe_Laenge];
+        long double r[Reihe_Laenge];
+        links.Reihe_Auswerten(punkte.X, punkte.Anzahl, l, punkte.Marke, speicher_links);
+        rechts.Reihe_Auswerten(punkte.X, punkte.Anzahl, r, punkte.Marke, speicher_rechts);
+        for (int k = 0; k < punkte.Anzahl; ++k) {
+            d[punkte.Stelle[k]] = l[k] - r[k];
+            gescheitert[punkte.Stelle[k]] = punkte.Marke[k];
+        }
     }
     Wie_Nach_Den_Zeilen(links);
     Wie_Nach_Den_Zeilen(rechts);

@@ -202,8 +202,8 @@ bool Als_Double_Genau(long double k) {
 // which register each place holds, and whether a register's slot holds its value.
 class Punkt_Schreiber {
 public:
-    Punkt_Schreiber(x86::Assembler& a, const Formel& f)
-        : a_(a), f_(f), gespeichert_(Register_Max + 1, false) {}
+    Punkt_Schreiber(x86::Assembler& a, const Formel& f, const Label& nachrechnen)
+        : a_(a), f_(f), nachrechnen_(nachrechnen), gespeichert_(Register_Max + 1, false) {}
 
     bool Schreiben(const std::vector<bool>& potenz_von_x) {
         const std::vector<Registersatz> danach = Lebendig_Danach(f_);
@@ -246,6 +246,7 @@ public:
 private:
     x86::Assembler& a_;
     const Formel& f_;
+    Label nachrechnen_;       // where a point is handed to the rows
     std::vector<int> stapel_; // back() is st(0)
     std::vector<bool> gespeichert_;
     std::vector<std::pair<long double, Label>> konstanten_;
@@ -545,10 +546,13 @@ x86::Mem Punkt_Schreiber::Adresse(int reg) {
     return reg == X_Register ? x86::ptr(x86::r12) : x86::ptr(x86::rsp, reg * 16);
 }
 
+// A point the helper finds unusual goes to the rows at once: the rest of it would be in vain,
+// and the x87 stack is empty here.
 void Punkt_Schreiber::Rufen(const void* helfer) {
     a_.mov(x86::rax, reinterpret_cast<std::uint64_t>(helfer));
     a_.call(x86::rax);
-    a_.or_(x86::ebx, x86::eax);
+    a_.test(x86::eax, x86::eax);
+    a_.jnz(nachrechnen_);
 }
 
 // Funktionen::Wurzel: the root of the x87 unit is the library's, correctly rounded; a
@@ -731,13 +735,13 @@ bool Maschinen_Code_Schreiben(const Formel& links, const Formel* rechts, x86::As
         a.je(nachrechnen);
     }
     a.xor_(x86::ebx, x86::ebx);
-    Punkt_Schreiber links_schreiber(a, links);
+    Punkt_Schreiber links_schreiber(a, links, nachrechnen);
     if (!links_schreiber.Schreiben(potenz_von_x)) return false;
     std::optional<Punkt_Schreiber> rechts_schreiber;
     if (rechts != nullptr) {
         // The left value waits in its slot; the difference is the scan's l - r.
         a.fstp(x86::tword_ptr(x86::rsp, links_slot * 16));
-        rechts_schreiber.emplace(a, *rechts);
+        rechts_schreiber.emplace(a, *rechts, nachrechnen);
         if (!rechts_schreiber->Schreiben(rechts_potenz_von_x)) return false;
         a.fld(x86::tword_ptr(x86::rsp, links_slot * 16));
         a.fsub(x86::st0, x86::st1);

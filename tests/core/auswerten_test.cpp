@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -118,3 +119,28 @@ TEST(Auswerten, EngineNeverClearsErrno) {
 }
 
 } // namespace
+
+// Whole exponents are told from their bits; the rule is the plain one.
+TEST(Ganzer_Exponent, IsWholeAndAtMost64InSize) {
+    const long double faelle[] = {0.0L,
+                                  -0.0L,
+                                  1.0L,
+                                  -1.0L,
+                                  2.5L,
+                                  0.5L,
+                                  64.0L,
+                                  -64.0L,
+                                  65.0L,
+                                  63.5L,
+                                  std::nextafter(3.0L, 4.0L),
+                                  std::nextafter(64.0L, 0.0L),
+                                  std::ldexp(1.0L, -70),
+                                  std::numeric_limits<long double>::denorm_min(),
+                                  std::numeric_limits<long double>::infinity(),
+                                  std::numeric_limits<long double>::quiet_NaN(),
+                                  1e30L};
+    for (const long double b : faelle) {
+        const bool erwartet = b >= -64 && b <= 64 && b == std::trunc(b);
+        EXPECT_EQ(Ganzer_Exponent(b), erwartet) << static_cast<double>(b);
+    }
+}
