@@ -749,11 +749,13 @@ bool Maschinen_Code_Schreiben(const Formel& links, const Formel* rechts, x86::As
     }
     // The result must be finite too; for a difference that covers both sides, as an infinity
     // or a NaN on either gives no finite difference.
+    // Tested on the x87 unit (v - v is a NaN exactly for those): reading the stored value's
+    // bits back at once would wait for the store.
+    a.fld(x86::st0);
+    a.fsub(x86::st0, x86::st0);
+    a.fucomip(x86::st0);
+    a.setp(x86::al);
     a.fstp(x86::tword_ptr(x86::r13));
-    a.movzx(x86::eax, x86::word_ptr(x86::r13, 8));
-    a.and_(x86::eax, 0x7FFF);
-    a.cmp(x86::eax, 0x7FFF);
-    a.sete(x86::al);
     a.or_(x86::al, x86::bl);
     a.jnz(nachrechnen);
     a.bind(weiter);

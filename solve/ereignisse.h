@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 // A point of a scan's grid: its step, its x and, for a good point, the difference of the two
@@ -76,37 +78,35 @@ public:
     // Takes the points von.. of a row as long as they complete no event and are of the plain
     // kind Punkt passes inline, and returns where it stopped: the index of the first point
     // Punkt must look at (or that failed), or bis. Point j lies at step schritt_0 + j, with the
-    // sides' values l[j] and r[j] and the row's failure mark. The scan's hot loop: the values
-    // stay in registers, and only the last two points are written.
+    // difference differenz[j] and the row's failure mark. The scan's hot loop: it reads the
+    // differences' bits as integers, which costs far less than comparing extended values on
+    // the x87 unit, and it keeps to differences of a size (2^-8000..2^8000) where the product
+    // of two is neither 0 nor infinite, so the same signs mean letzter * d > 0. Stopping
+    // early is always right: Punkt then takes the point.
     int Ohne_Ereignis(long long schritt_0, const long double* differenz,
                       const unsigned char* gescheitert, int von, int bis) noexcept {
         if (!fluss_ || von >= bis) return von;
-        long double vorletzter = punkte_[1 - neu_].D;
-        long double letzter = punkte_[neu_].D;
-        long double betrag_vorletzter = std::fabs(vorletzter);
-        long double betrag_letzter = std::fabs(letzter);
+        const Bits letzter_bits = Bits_Von(punkte_[neu_].D);
+        if (!Gewoehnlich(letzter_bits)) return von;
+        Bits vorletzter = Bits_Von(punkte_[1 - neu_].D);
+        Bits letzter = letzter_bits;
         int j = von;
         for (; j < bis; ++j) {
-            const long double d = differenz[j];
-            const long double betrag = std::fabs(d);
-            // The product is false for 0 and a sign change; the bound for a difference that
-            // overflowed.
-            if (gescheitert[j] != 0 || !(letzter * d > 0) || !(betrag <= Groesste) ||
-                (betrag_letzter < betrag_vorletzter && betrag_letzter <= betrag))
+            const Bits d = Bits_Von(differenz[j]);
+            if (gescheitert[j] != 0 || !Gewoehnlich(d) || d.Vorzeichen != letzter.Vorzeichen ||
+                (Kleiner(letzter, vorletzter) && !Kleiner(d, letzter)))
                 break;
             vorletzter = letzter;
-            betrag_vorletzter = betrag_letzter;
             letzter = d;
-            betrag_letzter = betrag;
         }
         if (j == von) return j;
         if (j - von >= 2) {
             neu_ = 0;
-            punkte_[1] = {schritt_0 + j - 2, vorletzter};
+            punkte_[1] = {schritt_0 + j - 2, differenz[j - 2]};
         } else {
             neu_ = 1 - neu_;
         }
-        punkte_[neu_] = {schritt_0 + j - 1, letzter};
+        punkte_[neu_] = {schritt_0 + j - 1, differenz[j - 1]};
         return j;
     }
 
@@ -133,7 +133,26 @@ public:
     Gitterpunkt Vorletzter() const noexcept { return Voll(punkte_[1 - neu_]); }
 
 private:
-    static constexpr long double Groesste = std::numeric_limits<long double>::max();
+    // An extended value's bits: |v| orders like (Exponent, Mantisse) for every finite v.
+    struct Bits {
+        std::uint16_t Exponent;
+        bool Vorzeichen;
+        std::uint64_t Mantisse;
+    };
+    static Bits Bits_Von(const long double& v) noexcept {
+        std::uint64_t mantisse;
+        std::uint16_t oben;
+        std::memcpy(&mantisse, &v, sizeof mantisse);
+        std::memcpy(&oben, reinterpret_cast<const unsigned char*>(&v) + 8, sizeof oben);
+        return {static_cast<std::uint16_t>(oben & 0x7FFFU), (oben & 0x8000U) != 0, mantisse};
+    }
+    // |a| < |b|.
+    static bool Kleiner(const Bits& a, const Bits& b) noexcept {
+        return a.Exponent < b.Exponent || (a.Exponent == b.Exponent && a.Mantisse < b.Mantisse);
+    }
+    static bool Gewoehnlich(const Bits& b) noexcept {
+        return b.Exponent >= 0x3FFF - 8000 && b.Exponent <= 0x3FFF + 8000;
+    }
 
     struct Punkt_Kurz {
         long long Schritt = 0;
