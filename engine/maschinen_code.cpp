@@ -169,31 +169,6 @@ std::vector<bool> Potenz_Von_X(const Formel& f) {
 constexpr int X_Exponent_Max = 250;
 static_assert((X_Exponent_Max + 1) * Potenz_Ganz_Max < 16382);
 
-enum class Art { Plus, Minus, Mal, Durch, Hoch };
-
-Art Art_Von(Befehl befehl) {
-    switch (befehl) {
-    case Befehl::Plus:
-    case Befehl::Plus_Zahl:
-    case Befehl::Plus_X:
-        return Art::Plus;
-    case Befehl::Minus:
-    case Befehl::Minus_Zahl_Op:
-    case Befehl::Minus_X_Op:
-        return Art::Minus;
-    case Befehl::Mal:
-    case Befehl::Mal_Zahl:
-    case Befehl::Mal_X:
-        return Art::Mal;
-    case Befehl::Durch:
-    case Befehl::Durch_Zahl:
-    case Befehl::Durch_X:
-        return Art::Durch;
-    default:
-        return Art::Hoch;
-    }
-}
-
 bool Als_Double_Genau(long double k) {
     return static_cast<long double>(static_cast<double>(k)) == k;
 }
@@ -364,8 +339,8 @@ private:
     bool Anweisung_Schreiben(const Anweisung& a, const Registersatz& lebt, bool basis_ist_x);
     bool Anweisung_Rechnen(const Anweisung& a, const Registersatz& lebt, bool basis_ist_x);
     void Laden_Nach(int ziel, int quelle, bool negiert, const Registersatz& lebt);
-    void Verknuepfen(Art art, int ziel, Operand operand, const Anweisung& a);
-    void Op(Art art, const x86::St& rechts);
+    void Verknuepfen(Rechenart art, int ziel, Operand operand, const Anweisung& a);
+    void Op(Rechenart art, const x86::St& rechts);
     void Ganze_Potenz(int ziel, int n, bool basis_ist_x);
     void Null_Pruefen(int ziel);
     void Endlich_Pruefen(int reg);
@@ -375,21 +350,21 @@ private:
     void Rufen(const void* helfer);
 };
 
-void Punkt_Schreiber::Op(Art art, const x86::St& rechts) {
+void Punkt_Schreiber::Op(Rechenart art, const x86::St& rechts) {
     switch (art) {
-    case Art::Plus:
+    case Rechenart::Plus:
         a_.fadd(x86::st0, rechts);
         break;
-    case Art::Minus:
+    case Rechenart::Minus:
         a_.fsub(x86::st0, rechts);
         break;
-    case Art::Mal:
+    case Rechenart::Mal:
         a_.fmul(x86::st0, rechts);
         break;
-    case Art::Durch:
+    case Rechenart::Durch:
         a_.fdiv(x86::st0, rechts);
         break;
-    case Art::Hoch:
+    case Rechenart::Hoch:
         break;
     }
 }
@@ -412,7 +387,7 @@ void Punkt_Schreiber::Laden_Nach(int ziel, int quelle, bool negiert, const Regis
     if (negiert) a_.fchs();
 }
 
-void Punkt_Schreiber::Verknuepfen(Art art, int ziel, Operand operand, const Anweisung& a) {
+void Punkt_Schreiber::Verknuepfen(Rechenart art, int ziel, Operand operand, const Anweisung& a) {
     const int quelle = operand == Operand::X ? X_Register : a.quelle;
     Registersatz behalten;
     behalten.set(static_cast<std::size_t>(ziel));
@@ -424,13 +399,13 @@ void Punkt_Schreiber::Verknuepfen(Art art, int ziel, Operand operand, const Anwe
             Nach_Oben(ziel);
             const x86::Mem m = x86::qword_ptr(Double(static_cast<double>(k)));
             switch (art) {
-            case Art::Plus:
+            case Rechenart::Plus:
                 a_.fadd(m);
                 break;
-            case Art::Minus:
+            case Rechenart::Minus:
                 a_.fsub(m);
                 break;
-            case Art::Mal:
+            case Rechenart::Mal:
                 a_.fmul(m);
                 break;
             default:
@@ -645,9 +620,9 @@ bool Punkt_Schreiber::Anweisung_Rechnen(const Anweisung& a, const Registersatz& 
     }
     const Operand operand = Operand_Von(a.befehl);
     if (operand == Operand::Zahl && !std::isfinite(f_.Konstanten[a.quelle])) return false;
-    if (Art_Von(a.befehl) != Art::Hoch) {
-        Verknuepfen(Art_Von(a.befehl), ziel, operand, a);
-        if (Art_Von(a.befehl) == Art::Durch) Null_Pruefen(ziel);
+    if (Rechenart_Von(a.befehl) != Rechenart::Hoch) {
+        Verknuepfen(Rechenart_Von(a.befehl), ziel, operand, a);
+        if (Rechenart_Von(a.befehl) == Rechenart::Durch) Null_Pruefen(ziel);
         gespeichert_[static_cast<std::size_t>(ziel)] = false;
         return true;
     }

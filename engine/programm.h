@@ -33,6 +33,33 @@ enum class Befehl : std::uint8_t {
     Funktion_X, // r[ziel] := function `code` of X
 };
 
+// The arithmetic of an instruction that works on its target: the three operand forms of each
+// operation do the same, with a register, a constant or x.
+enum class Rechenart { Plus, Minus, Mal, Durch, Hoch };
+
+constexpr Rechenart Rechenart_Von(Befehl befehl) {
+    switch (befehl) {
+    case Befehl::Plus:
+    case Befehl::Plus_Zahl:
+    case Befehl::Plus_X:
+        return Rechenart::Plus;
+    case Befehl::Minus:
+    case Befehl::Minus_Zahl_Op:
+    case Befehl::Minus_X_Op:
+        return Rechenart::Minus;
+    case Befehl::Mal:
+    case Befehl::Mal_Zahl:
+    case Befehl::Mal_X:
+        return Rechenart::Mal;
+    case Befehl::Durch:
+    case Befehl::Durch_Zahl:
+    case Befehl::Durch_X:
+        return Rechenart::Durch;
+    default:
+        return Rechenart::Hoch;
+    }
+}
+
 struct Anweisung {
     Befehl befehl;
     std::uint8_t code; // the function's token code (Befehl::Funktion)

@@ -41,31 +41,6 @@ Fehlschlag Grund(unsigned char marke, long double wert) noexcept {
                           (marke & Fehlernummer) != 0 ? 1 : 0, wert);
 }
 
-enum class Rechenart { Plus, Minus, Mal, Durch, Hoch };
-
-Rechenart Art_Von(Befehl befehl) {
-    switch (befehl) {
-    case Befehl::Plus:
-    case Befehl::Plus_Zahl:
-    case Befehl::Plus_X:
-        return Rechenart::Plus;
-    case Befehl::Minus:
-    case Befehl::Minus_Zahl_Op:
-    case Befehl::Minus_X_Op:
-        return Rechenart::Minus;
-    case Befehl::Mal:
-    case Befehl::Mal_Zahl:
-    case Befehl::Mal_X:
-        return Rechenart::Mal;
-    case Befehl::Durch:
-    case Befehl::Durch_Zahl:
-    case Befehl::Durch_X:
-        return Rechenart::Durch;
-    default:
-        return Rechenart::Hoch;
-    }
-}
-
 // One checked operation of + - * on every point; op gives the raw result.
 template <class Operand, class Op>
 void Pruefend(long double* z, const Operand& b, int n, unsigned char* marken, Op op) {
@@ -216,7 +191,7 @@ void Formel::Reihe_Auswerten(const long double* x, int anzahl, long double* wert
         case Befehl::Hoch: {
             const long double* const q = zeile(a.quelle);
             Verknuepfen(
-                Art_Von(a.befehl), z, [q](int i) { return q[i]; }, n, marken, fehlernummer);
+                Rechenart_Von(a.befehl), z, [q](int i) { return q[i]; }, n, marken, fehlernummer);
             break;
         }
         case Befehl::Plus_Zahl:
@@ -226,7 +201,7 @@ void Formel::Reihe_Auswerten(const long double* x, int anzahl, long double* wert
         case Befehl::Hoch_Zahl: {
             const long double k = Konstanten[a.quelle];
             Verknuepfen(
-                Art_Von(a.befehl), z, [k](int) { return k; }, n, marken, fehlernummer);
+                Rechenart_Von(a.befehl), z, [k](int) { return k; }, n, marken, fehlernummer);
             break;
         }
         case Befehl::Plus_X:
@@ -235,7 +210,7 @@ void Formel::Reihe_Auswerten(const long double* x, int anzahl, long double* wert
         case Befehl::Durch_X:
         case Befehl::Hoch_X:
             Verknuepfen(
-                Art_Von(a.befehl), z, [x](int i) { return x[i]; }, n, marken, fehlernummer);
+                Rechenart_Von(a.befehl), z, [x](int i) { return x[i]; }, n, marken, fehlernummer);
             break;
         case Befehl::Hoch_Ganz:
             // Squares and cubes, by far the most common, with the exponent known to the

@@ -13,6 +13,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -164,20 +165,6 @@ std::vector<Bereich> Winkel_Bereiche() {
     };
 }
 
-Funktion Winkel(const char* name, long double (*schnell)(long double),
-                long double (*bibliothek)(long double),
-                int (*mpfr_funktion)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t)) {
-    return {name,
-            [schnell](const Argumente& x) { return schnell(x.a); },
-            [bibliothek](const Argumente& x) { return bibliothek(x.a); },
-            [mpfr_funktion](mpfr_t e, const Argumente& x) {
-                mpfr_set_ld(e, x.a, MPFR_RNDN);
-                mpfr_funktion(e, e, MPFR_RNDN);
-            },
-            Winkel_Bereiche(),
-            Winkel_Eigen};
-}
-
 std::vector<Bereich> Ln_Bereiche() {
     const std::vector<long double> besondere{
         0.0L,       -0.0L,  1.0L,     -1.0L,       Unendlich,
@@ -314,20 +301,6 @@ std::vector<Bereich> Zehner_Bereiche() {
     };
 }
 
-Funktion Ln_Art(const char* name, long double (*schnell)(long double),
-                long double (*bibliothek)(long double),
-                int (*mpfr_funktion)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t)) {
-    return {name,
-            [schnell](const Argumente& x) { return schnell(x.a); },
-            [bibliothek](const Argumente& x) { return bibliothek(x.a); },
-            [mpfr_funktion](mpfr_t e, const Argumente& x) {
-                mpfr_set_ld(e, x.a, MPFR_RNDN);
-                mpfr_funktion(e, e, MPFR_RNDN);
-            },
-            Ln_Bereiche(),
-            Ln_Eigen};
-}
-
 long double Bib_Sin(long double x) {
     return sinl(x);
 }
@@ -347,20 +320,30 @@ long double Bib_Log10(long double x) {
     return log10l(x);
 }
 
+// A function of one argument, checked against the MPFR function of the same name.
+Funktion Einstellig(const char* name, long double (*schnell)(long double),
+                    long double (*bibliothek)(long double),
+                    int (*mpfr_funktion)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t),
+                    std::vector<Bereich> bereiche, Auswahl eigen) {
+    return {name,
+            [schnell](const Argumente& x) { return schnell(x.a); },
+            [bibliothek](const Argumente& x) { return bibliothek(x.a); },
+            [mpfr_funktion](mpfr_t e, const Argumente& x) {
+                mpfr_set_ld(e, x.a, MPFR_RNDN);
+                mpfr_funktion(e, e, MPFR_RNDN);
+            },
+            std::move(bereiche),
+            eigen};
+}
+
 std::vector<Funktion> Alle_Funktionen() {
     std::vector<Funktion> alle{
-        Winkel("sin", Schnell_Sinus, Bib_Sin, mpfr_sin),
-        Winkel("cos", Schnell_Kosinus, Bib_Cos, mpfr_cos),
-        Winkel("tan", Schnell_Tangens, Bib_Tan, mpfr_tan),
-        {"exp", [](const Argumente& x) { return Schnell_Exp(x.a); },
-         [](const Argumente& x) { return Bib_Exp(x.a); },
-         [](mpfr_t e, const Argumente& x) {
-             mpfr_set_ld(e, x.a, MPFR_RNDN);
-             mpfr_exp(e, e, MPFR_RNDN);
-         },
-         Exp_Bereiche(), Exp_Eigen},
-        Ln_Art("ln", Schnell_Ln, Bib_Ln, mpfr_log),
-        Ln_Art("log10", Schnell_Log10, Bib_Log10, mpfr_log10),
+        Einstellig("sin", Schnell_Sinus, Bib_Sin, mpfr_sin, Winkel_Bereiche(), Winkel_Eigen),
+        Einstellig("cos", Schnell_Kosinus, Bib_Cos, mpfr_cos, Winkel_Bereiche(), Winkel_Eigen),
+        Einstellig("tan", Schnell_Tangens, Bib_Tan, mpfr_tan, Winkel_Bereiche(), Winkel_Eigen),
+        Einstellig("exp", Schnell_Exp, Bib_Exp, mpfr_exp, Exp_Bereiche(), Exp_Eigen),
+        Einstellig("ln", Schnell_Ln, Bib_Ln, mpfr_log, Ln_Bereiche(), Ln_Eigen),
+        Einstellig("log10", Schnell_Log10, Bib_Log10, mpfr_log10, Ln_Bereiche(), Ln_Eigen),
         {"pow10", [](const Argumente& x) { return Schnell_Zehnerpotenz(x.a); },
          [](const Argumente& x) { return powl(10, x.a); },
          [](mpfr_t e, const Argumente& x) {
