@@ -84,6 +84,29 @@ unsigned Basis_Potenz_Rufen(const Schnelle_Basis* basis, const long double* expo
     return 0;
 }
 
+// Whether the program calls a helper: a library function other than the root, or a power
+// that is not whole. A call wants the x87 stack empty.
+bool Ruft(const Formel& f) {
+    for (int p = 0; p < f.Programm_Laenge; ++p) {
+        const Anweisung& a = f.Programm[p];
+        switch (a.befehl) {
+        case Befehl::Funktion:
+        case Befehl::Funktion_X:
+            if (a.code != Wort_Code("sqrt")) return true;
+            break;
+        case Befehl::Hoch:
+        case Befehl::Hoch_X:
+            return true;
+        case Befehl::Hoch_Zahl:
+            if (!Ganzer_Exponent(f.Konstanten[a.quelle])) return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
 bool Liest_Ziel(Befehl befehl) {
     return befehl >= Befehl::Plus && befehl <= Befehl::Hoch_Ganz;
 }
@@ -177,8 +200,11 @@ bool Als_Double_Genau(long double k) {
 // which register each place holds, and whether a register's slot holds its value.
 class Punkt_Schreiber {
 public:
-    Punkt_Schreiber(x86::Assembler& a, const Formel& f, const Label& nachrechnen)
-        : a_(a), f_(f), nachrechnen_(nachrechnen), gespeichert_(Register_Max + 1, false) {}
+    // plaetze: the x87 places it may use; one fewer where a value below waits for it.
+    Punkt_Schreiber(x86::Assembler& a, const Formel& f, const Label& nachrechnen,
+                    int plaetze = X87_Plaetze)
+        : a_(a), f_(f), nachrechnen_(nachrechnen), plaetze_(plaetze),
+          gespeichert_(Register_Max + 1, false) {}
 
     bool Schreiben(const std::vector<bool>& potenz_von_x) {
         const std::vector<Registersatz> danach = Lebendig_Danach(f_);
@@ -221,7 +247,8 @@ public:
 private:
     x86::Assembler& a_;
     const Formel& f_;
-    Label nachrechnen_;       // where a point is handed to the rows
+    Label nachrechnen_; // where a point is handed to the rows
+    int plaetze_;
     std::vector<int> stapel_; // back() is st(0)
     std::vector<bool> gespeichert_;
     std::vector<std::pair<long double, Label>> konstanten_;
@@ -288,7 +315,7 @@ private:
 
     // Frees places until `frei` are free, never dropping the registers in `behalten`.
     void Platz_Schaffen(int frei, const Registersatz& behalten) {
-        while (static_cast<int>(stapel_.size()) > X87_Plaetze - frei) {
+        while (static_cast<int>(stapel_.size()) > plaetze_ - frei) {
             int tiefster = -1;
             for (int k = static_cast<int>(stapel_.size()) - 1; k >= 0; --k) {
                 const int reg = Eintrag(k);
@@ -714,11 +741,18 @@ bool Maschinen_Code_Schreiben(const Formel& links, const Formel* rechts, x86::As
     if (!links_schreiber.Schreiben(potenz_von_x)) return false;
     std::optional<Punkt_Schreiber> rechts_schreiber;
     if (rechts != nullptr) {
-        // The left value waits in its slot; the difference is the scan's l - r.
-        a.fstp(x86::tword_ptr(x86::rsp, links_slot * 16));
-        rechts_schreiber.emplace(a, *rechts, nachrechnen);
+        // The left value waits at the bottom of the x87 stack, below everything the right side
+        // uses, unless the right side calls a helper; then in its slot. The difference is the
+        // scan's l - r.
+        const bool im_stapel = !Ruft(*rechts);
+        if (!im_stapel) a.fstp(x86::tword_ptr(x86::rsp, links_slot * 16));
+        rechts_schreiber.emplace(a, *rechts, nachrechnen,
+                                 im_stapel ? X87_Plaetze - 1 : X87_Plaetze);
         if (!rechts_schreiber->Schreiben(rechts_potenz_von_x)) return false;
-        a.fld(x86::tword_ptr(x86::rsp, links_slot * 16));
+        if (im_stapel)
+            a.fxch(x86::st1);
+        else
+            a.fld(x86::tword_ptr(x86::rsp, links_slot * 16));
         a.fsub(x86::st0, x86::st1);
         a.fstp(x86::st1);
     }
