@@ -107,10 +107,6 @@ bool Ruft(const Formel& f) {
     return false;
 }
 
-bool Liest_Ziel(Befehl befehl) {
-    return befehl >= Befehl::Plus && befehl <= Befehl::Hoch_Ganz;
-}
-
 enum class Operand { Keiner, Register, Zahl, X };
 
 Operand Operand_Von(Befehl befehl) {

@@ -33,6 +33,13 @@ enum class Befehl : std::uint8_t {
     Funktion_X, // r[ziel] := function `code` of X
 };
 
+// Whether the instruction works on the register's value rather than replacing it.
+constexpr bool Liest_Ziel(Befehl befehl) {
+    return befehl >= Befehl::Plus && befehl <= Befehl::Hoch_Ganz;
+}
+static_assert(!Liest_Ziel(Befehl::Minus_X) && Liest_Ziel(Befehl::Hoch_X) &&
+              !Liest_Ziel(Befehl::Funktion) && !Liest_Ziel(Befehl::Funktion_X));
+
 // The arithmetic of an instruction that works on its target: the three operand forms of each
 // operation do the same, with a register, a constant or x.
 enum class Rechenart { Plus, Minus, Mal, Durch, Hoch };

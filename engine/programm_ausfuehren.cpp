@@ -12,13 +12,6 @@ namespace {
 
 using namespace Rechenschritte;
 
-// Whether the instruction works on the register's value rather than replacing it.
-constexpr bool Liest_Ziel(Befehl befehl) {
-    return befehl >= Befehl::Plus && befehl <= Befehl::Hoch_Ganz;
-}
-static_assert(!Liest_Ziel(Befehl::Minus_X) && Liest_Ziel(Befehl::Hoch_X) &&
-              !Liest_Ziel(Befehl::Funktion) && !Liest_Ziel(Befehl::Funktion_X));
-
 } // namespace
 
 long double Formel::Programm_Ausfuehren() {
