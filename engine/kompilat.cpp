@@ -2,6 +2,7 @@
 #include "engine/maschinen_code.h"
 
 #include <cerrno>
+#include <limits>
 
 namespace {
 
@@ -59,16 +60,23 @@ namespace {
 
 // The points the machine code left to the rows, gathered into one row of their own: each
 // point of a row is evaluated as if alone, so it gets the bits and marks it gets among the
-// others, and the instructions are dispatched once for all of them.
+// others, and the instructions are dispatched once for all of them. A point a library call
+// failed for certain goes along, unless only whether it failed is asked.
 struct Nachzurechnende {
     int Anzahl = 0;
     int Stelle[Reihe_Laenge];
     long double X[Reihe_Laenge];
     unsigned char Marke[Reihe_Laenge] = {};
 
-    Nachzurechnende(const long double* x, int n, unsigned char* gescheitert) {
+    Nachzurechnende(const long double* x, int n, unsigned char* gescheitert, long double* wert,
+                    Kompilat::Gruende gruende) {
         for (int i = 0; i < n; ++i) {
-            if (gescheitert[i] != Nachrechnen) continue;
+            if ((gescheitert[i] & Nachrechnen) == 0) continue;
+            if (gruende == Kompilat::Gruende::Nur_Ob && Sicher_Gescheitert(gescheitert[i])) {
+                gescheitert[i] &= static_cast<unsigned char>(~Nachrechnen);
+                wert[i] = std::numeric_limits<long double>::quiet_NaN();
+                continue;
+            }
             Stelle[Anzahl] = i;
             X[Anzahl] = x[i];
             ++Anzahl;
@@ -84,7 +92,7 @@ int Kompilat::Reihe_Auswerten(Formel& formel, const long double* x, int anzahl, 
     errno = 0; // the helpers of the machine code read it
     const int nachzurechnen = funktion_(x, n, wert, gescheitert);
     if (nachzurechnen != 0) {
-        Nachzurechnende punkte(x, n, gescheitert);
+        Nachzurechnende punkte(x, n, gescheitert, wert, Gruende::Wie_Die_Zeilen);
         long double w[Reihe_Laenge];
         formel.Reihe_Auswerten(punkte.X, punkte.Anzahl, w, punkte.Marke, speicher);
         for (int k = 0; k < punkte.Anzahl; ++k) {
@@ -99,19 +107,22 @@ int Kompilat::Reihe_Auswerten(Formel& formel, const long double* x, int anzahl, 
 int Kompilat::Differenz_Auswerten(Formel& links, Formel& rechts, const long double* x, int anzahl,
                                   long double* d, unsigned char* gescheitert,
                                   Reihen_Speicher& speicher_links,
-                                  Reihen_Speicher& speicher_rechts) const {
+                                  Reihen_Speicher& speicher_rechts, Gruende gruende) const {
     const int n = anzahl < Reihe_Laenge ? anzahl : Reihe_Laenge;
     errno = 0;
-    const int nachzurechnen = funktion_(x, n, d, gescheitert);
+    int nachzurechnen = funktion_(x, n, d, gescheitert);
     if (nachzurechnen != 0) {
-        Nachzurechnende punkte(x, n, gescheitert);
-        long double l[Reihe_Laenge];
-        long double r[Reihe_Laenge];
-        links.Reihe_Auswerten(punkte.X, punkte.Anzahl, l, punkte.Marke, speicher_links);
-        rechts.Reihe_Auswerten(punkte.X, punkte.Anzahl, r, punkte.Marke, speicher_rechts);
-        for (int k = 0; k < punkte.Anzahl; ++k) {
-            d[punkte.Stelle[k]] = l[k] - r[k];
-            gescheitert[punkte.Stelle[k]] = punkte.Marke[k];
+        Nachzurechnende punkte(x, n, gescheitert, d, gruende);
+        nachzurechnen = punkte.Anzahl;
+        if (punkte.Anzahl != 0) {
+            long double l[Reihe_Laenge];
+            long double r[Reihe_Laenge];
+            links.Reihe_Auswerten(punkte.X, punkte.Anzahl, l, punkte.Marke, speicher_links);
+            rechts.Reihe_Auswerten(punkte.X, punkte.Anzahl, r, punkte.Marke, speicher_rechts);
+            for (int k = 0; k < punkte.Anzahl; ++k) {
+                d[punkte.Stelle[k]] = l[k] - r[k];
+                gescheitert[punkte.Stelle[k]] = punkte.Marke[k];
+            }
         }
     }
     Wie_Nach_Den_Zeilen(links);

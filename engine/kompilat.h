@@ -29,12 +29,20 @@ public:
     // Returns how many points the machine code left to the rows.
     int Reihe_Auswerten(Formel& formel, const long double* x, int anzahl, long double* wert,
                         unsigned char* gescheitert, Reihen_Speicher& speicher) const;
+    // What a failed point of a difference is to carry.
+    enum class Gruende {
+        Wie_Die_Zeilen, // the rows' Fehlschlag and value
+        // Only whether it failed is the rows': a point that a library call failed for certain
+        // carries that call's Fehlschlag and a NaN, and the rows spare its evaluation. For
+        // the scan, which asks no more.
+        Nur_Ob,
+    };
     // For a difference: the rows of both sides, the right one after the left one on the same
     // marks, and d = l - r at each point that neither side failed. Returns as above.
     int Differenz_Auswerten(Formel& links, Formel& rechts, const long double* x, int anzahl,
                             long double* d, unsigned char* gescheitert,
-                            Reihen_Speicher& speicher_links,
-                            Reihen_Speicher& speicher_rechts) const;
+                            Reihen_Speicher& speicher_links, Reihen_Speicher& speicher_rechts,
+                            Gruende gruende = Gruende::Wie_Die_Zeilen) const;
 
     using Maschinen_Funktion = int (*)(const long double* x, int anzahl, long double* wert,
                                        unsigned char* gescheitert);

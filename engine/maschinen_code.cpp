@@ -14,6 +14,7 @@
 // The x87 status flags are not read: on some processors reading or clearing them costs more
 // than a whole point.
 #include "engine/maschinen_code.h"
+#include "engine/fehlschlag.h"
 #include "engine/konstanten.h"
 #include "engine/potenz_regeln.h"
 #include "engine/schnelle_funktionen.h"
@@ -41,47 +42,62 @@ using Registersatz = std::bitset<Register_Max + 1>;
 // compared from memory.
 constexpr double Potenz_Untergrenze = 0x1p-1000;
 
-// The helpers the machine code calls: 1 where the point is not plain. errno is 0 when the
-// machine code starts (Kompilat::Reihe_Auswerten) and is put back to 0 wherever it was set.
+// The helpers the machine code calls: 0 for a plain point, Nachrechnen where the rows must
+// look at it, and Nachrechnen | the Fehlschlag where the call failed it for certain, as the
+// rows would mark it (a pole, errno, a fault). errno is 0 when the machine code starts
+// (Kompilat::Reihe_Auswerten) and is put back to 0 wherever it was set.
+constexpr unsigned Ungewoehnlich = Nachrechnen;
+
+constexpr unsigned Sicher(Fehlschlag grund) {
+    return Nachrechnen | static_cast<unsigned>(grund);
+}
+
 unsigned Funktion_Rufen(Rechenvorschrift funktion, const long double* argument,
                         long double* ergebnis) noexcept {
-    if (!std::isfinite(*argument)) return 1;
+    if (!std::isfinite(*argument)) return Ungewoehnlich;
     int fehler = 0;
     try {
         *ergebnis = funktion(*argument, fehler);
     } catch (...) {
         errno = 0;
-        return 1;
+        return Sicher(Fehlschlag::Gleitkomma);
     }
-    if (fehler != 0 || errno != 0 || !std::isfinite(*ergebnis)) {
+    // The rows' order: a pole outranks errno.
+    if (fehler == Fehler_Division_Durch_Null) {
         errno = 0;
-        return 1;
+        return Sicher(Fehlschlag::Polstelle);
     }
+    if (errno != 0) {
+        errno = 0;
+        return Sicher(Fehlschlag::Definitionsluecke);
+    }
+    if (fehler != 0 || !std::isfinite(*ergebnis)) return Ungewoehnlich;
     return 0;
 }
 
-unsigned Potenz_Rufen(long double* basis, const long double* exponent) noexcept {
-    if (!std::isfinite(*basis) || !std::isfinite(*exponent)) return 1;
-    *basis = Formel::Potenz(*basis, *exponent);
-    if (errno != 0 || !std::isfinite(*basis)) {
+// After a power: errno fails the point for certain, a value that is not finite asks the rows.
+unsigned Potenz_Pruefen(long double ergebnis) noexcept {
+    if (errno != 0) {
         errno = 0;
-        return 1;
+        return Sicher(Fehlschlag::Definitionsluecke);
     }
-    return 0;
+    return std::isfinite(ergebnis) ? 0 : Ungewoehnlich;
+}
+
+unsigned Potenz_Rufen(long double* basis, const long double* exponent) noexcept {
+    if (!std::isfinite(*basis) || !std::isfinite(*exponent)) return Ungewoehnlich;
+    *basis = Formel::Potenz(*basis, *exponent);
+    return Potenz_Pruefen(*basis);
 }
 
 // A power of a constant base, its logarithm made when compiling (3.7^x, 2^x, e^x).
 unsigned Basis_Potenz_Rufen(const Schnelle_Basis* basis, const long double* exponent,
                             long double* ergebnis) noexcept {
-    if (!std::isfinite(*exponent)) return 1;
+    if (!std::isfinite(*exponent)) return Ungewoehnlich;
     *ergebnis = Potenz_Nach_Regeln(basis->a, *exponent, [basis](long double, long double b) {
         return Schnell_Potenz(*basis, b);
     });
-    if (errno != 0 || !std::isfinite(*ergebnis)) {
-        errno = 0;
-        return 1;
-    }
-    return 0;
+    return Potenz_Pruefen(*ergebnis);
 }
 
 // Whether the program calls a helper: a library function other than the root, or a power
@@ -197,9 +213,9 @@ bool Als_Double_Genau(long double k) {
 class Punkt_Schreiber {
 public:
     // plaetze: the x87 places it may use; one fewer where a value below waits for it.
-    Punkt_Schreiber(x86::Assembler& a, const Formel& f, const Label& nachrechnen,
+    Punkt_Schreiber(x86::Assembler& a, const Formel& f, const Label& helfer_fehler,
                     int plaetze = X87_Plaetze)
-        : a_(a), f_(f), nachrechnen_(nachrechnen), plaetze_(plaetze),
+        : a_(a), f_(f), helfer_fehler_(helfer_fehler), plaetze_(plaetze),
           gespeichert_(Register_Max + 1, false) {}
 
     bool Schreiben(const std::vector<bool>& potenz_von_x) {
@@ -243,7 +259,7 @@ public:
 private:
     x86::Assembler& a_;
     const Formel& f_;
-    Label nachrechnen_; // where a point is handed to the rows
+    Label helfer_fehler_; // where a helper's mark for the point goes, in eax
     int plaetze_;
     std::vector<int> stapel_; // back() is st(0)
     std::vector<bool> gespeichert_;
@@ -550,7 +566,7 @@ void Punkt_Schreiber::Rufen(const void* helfer) {
     a_.mov(x86::rax, reinterpret_cast<std::uint64_t>(helfer));
     a_.call(x86::rax);
     a_.test(x86::eax, x86::eax);
-    a_.jnz(nachrechnen_);
+    a_.jnz(helfer_fehler_);
 }
 
 // Funktionen::Wurzel: the root of the x87 unit is the library's, correctly rounded; a
@@ -715,6 +731,8 @@ bool Maschinen_Code_Schreiben(const Formel& links, const Formel* rechts, x86::As
     const Label weiter = a.newLabel();
     const Label ende = a.newLabel();
     const Label nachrechnen = a.newLabel();
+    const Label markieren = a.newLabel();
+    const Label helfer_fehler = a.newLabel();
     a.test(x86::r15d, x86::r15d);
     a.jle(ende);
     a.bind(punkt);
@@ -733,7 +751,7 @@ bool Maschinen_Code_Schreiben(const Formel& links, const Formel* rechts, x86::As
         a.je(nachrechnen);
     }
     a.xor_(x86::ebx, x86::ebx);
-    Punkt_Schreiber links_schreiber(a, links, nachrechnen);
+    Punkt_Schreiber links_schreiber(a, links, helfer_fehler);
     if (!links_schreiber.Schreiben(potenz_von_x)) return false;
     std::optional<Punkt_Schreiber> rechts_schreiber;
     if (rechts != nullptr) {
@@ -742,7 +760,7 @@ bool Maschinen_Code_Schreiben(const Formel& links, const Formel* rechts, x86::As
         // scan's l - r.
         const bool im_stapel = !Ruft(*rechts);
         if (!im_stapel) a.fstp(x86::tword_ptr(x86::rsp, links_slot * 16));
-        rechts_schreiber.emplace(a, *rechts, nachrechnen,
+        rechts_schreiber.emplace(a, *rechts, helfer_fehler,
                                  im_stapel ? X87_Plaetze - 1 : X87_Plaetze);
         if (!rechts_schreiber->Schreiben(rechts_potenz_von_x)) return false;
         if (im_stapel)
@@ -780,9 +798,17 @@ bool Maschinen_Code_Schreiben(const Formel& links, const Formel* rechts, x86::As
     a.pop(x86::rbx);
     a.ret();
     a.bind(nachrechnen);
-    a.mov(x86::byte_ptr(x86::r14), Nachrechnen);
+    a.mov(x86::eax, Nachrechnen);
+    a.bind(markieren);
+    a.mov(x86::byte_ptr(x86::r14), x86::al);
     a.inc(x86::ebp);
     a.jmp(weiter);
+    // A helper's certain failure stands only where the point was plain up to the call: after
+    // a check that asked for the rows, its argument may not be the rows' argument.
+    a.bind(helfer_fehler);
+    a.test(x86::bl, x86::bl);
+    a.jz(markieren);
+    a.jmp(nachrechnen);
     links_schreiber.Konstanten_Schreiben();
     if (rechts_schreiber) rechts_schreiber->Konstanten_Schreiben();
     return a.finalize() == kErrorOk;

@@ -90,10 +90,19 @@ void Kompilat_Pruefen() {
         rechts.Reihe_Auswerten(Zeilen_X, Zeilen_Anzahl, r, zeilen_marken, speicher_rechts);
         differenz->Differenz_Auswerten(links, rechts, Zeilen_X, Zeilen_Anzahl, d, maschine_marken,
                                        speicher_links, speicher_rechts);
+        // The scan's way, which asks only whether a point failed.
+        long double d_ob[Zeilen_Anzahl];
+        unsigned char ob_marken[Zeilen_Anzahl];
+        std::memcpy(ob_marken, Vorher, sizeof Vorher);
+        differenz->Differenz_Auswerten(links, rechts, Zeilen_X, Zeilen_Anzahl, d_ob, ob_marken,
+                                       speicher_links, speicher_rechts, Kompilat::Gruende::Nur_Ob);
         for (int i = 0; i < Zeilen_Anzahl; ++i) {
             if (maschine_marken[i] != zeilen_marken[i]) std::abort();
+            if ((ob_marken[i] != 0) != (zeilen_marken[i] != 0)) std::abort();
+            if (ob_marken[i] > static_cast<unsigned char>(Fehlschlag::Nicht_Endlich)) std::abort();
             const long double erwartet = l[i] - r[i];
             if (zeilen_marken[i] == 0 && std::memcmp(&d[i], &erwartet, 10) != 0) std::abort();
+            if (zeilen_marken[i] == 0 && std::memcmp(&d_ob[i], &erwartet, 10) != 0) std::abort();
         }
     }
 }

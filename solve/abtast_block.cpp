@@ -136,10 +136,10 @@ bool Block_Auswerten(const Abtast_Raster& raster, long long erster, long long le
                 gescheitert[j] = 0;
             }
             // Points the left side fails cost the right side no library function, as in
-            // Differenz_Bilden.
+            // Differenz_Bilden. The scan asks only whether a point failed, not why.
             if (differenz != nullptr) {
                 differenz->Differenz_Auswerten(links, rechts, x, n, d, gescheitert, speicher_links,
-                                               speicher_rechts);
+                                               speicher_rechts, Kompilat::Gruende::Nur_Ob);
             } else {
                 links.Reihe_Auswerten(x, n, l, gescheitert, speicher_links);
                 rechts.Reihe_Auswerten(x, n, r, gescheitert, speicher_rechts);

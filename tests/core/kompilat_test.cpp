@@ -1,3 +1,4 @@
+#include "engine/fehlschlag.h"
 #include "engine/formel.h"
 #include "engine/kompilat.h"
 
@@ -98,13 +99,22 @@ void Differenz_Vergleichen(const char* links_text, const char* rechts_text,
         rechts.Reihe_Auswerten(&x[von], n, r, zeilen_marken, speicher_rechts);
         differenz->Differenz_Auswerten(links, rechts, &x[von], n, d, maschine_marken,
                                        speicher_links, speicher_rechts);
+        // The scan's way: whether a point failed, and the bits of the others.
+        long double d_ob[Reihe_Laenge];
+        unsigned char ob_marken[Reihe_Laenge] = {};
+        differenz->Differenz_Auswerten(links, rechts, &x[von], n, d_ob, ob_marken,
+                                       speicher_links, speicher_rechts,
+                                       Kompilat::Gruende::Nur_Ob);
         for (int i = 0; i < n; ++i) {
             SCOPED_TRACE(std::string(links_text) + " - (" + rechts_text +
                          ") at x = " + std::to_string(static_cast<double>(x[von + i])));
             ASSERT_EQ(maschine_marken[i], zeilen_marken[i]);
+            ASSERT_EQ(ob_marken[i] != 0, zeilen_marken[i] != 0) << int{ob_marken[i]};
+            ASSERT_LE(ob_marken[i], static_cast<unsigned char>(Fehlschlag::Nicht_Endlich));
             if (zeilen_marken[i] == 0) {
                 const long double erwartet = l[i] - r[i];
                 ASSERT_EQ(std::memcmp(&d[i], &erwartet, 10), 0);
+                ASSERT_EQ(std::memcmp(&d_ob[i], &erwartet, 10), 0);
             }
         }
     }
@@ -160,14 +170,24 @@ TEST(Kompilat, IsNotMadeForUnknownWords) {
 TEST(Kompilat, LeavesOnlyTheUnusualPointsToTheRows) {
     struct Fall {
         const char* text;
-        int zu_den_zeilen; // of the 64 points x = (i - 32) / 4
+        int zu_den_zeilen;      // of the 64 points x = (i - 32) / 4
+        int ohne_gruende = -1;  // as the left side of a difference asked only whether points
+                                // fail; -1: the same
     };
-    for (const Fall& fall : {Fall{"x^3-x^2-6x", 1}, // x = 0: its powers are checked
-                             Fall{"sqrt(x+18+sqrt(2*x+10))-5",
-                                  12}, // x < -5 Fall{"5*sin(x)", 0}, Fall{"1/x", 1}, // the pole
-                             Fall{"sqrt(x)", 32},  // x < 0
-                             Fall{"(x-1)^2", 1},   // 0 at x = 1 is checked by the rows
-                             Fall{"ln(x)", 33}}) { // x <= 0
+    const Fall faelle[] = {
+        {"x^3-x^2-6x", 1}, // x = 0: its powers are checked
+        {"sqrt(x+18+sqrt(2*x+10))-5", 12}, // x < -5
+        {"5*sin(x)", 0},
+        {"1/x", 1},       // the pole
+        {"sqrt(x)", 32},  // x < 0
+        {"(x-1)^2", 1},   // 0 at x = 1 is checked by the rows
+        {"ln(x)", 33, 0}, // x <= 0: errno fails them for certain
+        {"3.7^x-log(x*100)", 33, 0},
+        {"cot(x)", 1, 0}, // the pole at 0
+        // after the root of x < 0 asked for the rows, ln's verdict on those is not taken
+        {"sqrt(x)+ln(x)", 33, 32},
+    };
+    for (const Fall& fall : faelle) {
         Formel f = Uebersetzt(fall.text);
         const auto kompilat = Kompilat::Erzeugen(f);
         ASSERT_NE(kompilat, nullptr);
@@ -180,6 +200,22 @@ TEST(Kompilat, LeavesOnlyTheUnusualPointsToTheRows) {
         EXPECT_EQ(kompilat->Reihe_Auswerten(f, x, Reihe_Laenge, wert, gescheitert, speicher),
                   fall.zu_den_zeilen)
             << fall.text;
+
+        Formel null = Uebersetzt("0");
+        const auto differenz = Kompilat::Erzeugen_Differenz(f, null);
+        ASSERT_NE(differenz, nullptr);
+        Reihen_Speicher speicher_null;
+        for (const Kompilat::Gruende gruende :
+             {Kompilat::Gruende::Wie_Die_Zeilen, Kompilat::Gruende::Nur_Ob}) {
+            unsigned char marken[Reihe_Laenge] = {};
+            const int erwartet = gruende == Kompilat::Gruende::Nur_Ob && fall.ohne_gruende >= 0
+                                     ? fall.ohne_gruende
+                                     : fall.zu_den_zeilen;
+            EXPECT_EQ(differenz->Differenz_Auswerten(f, null, x, Reihe_Laenge, wert, marken,
+                                                     speicher, speicher_null, gruende),
+                      erwartet)
+                << fall.text << (gruende == Kompilat::Gruende::Nur_Ob ? ", only whether" : "");
+        }
     }
 }
 
