@@ -18,6 +18,8 @@
 #include "engine/konstanten.h"
 #include "engine/potenz_regeln.h"
 #include "engine/schnelle_funktionen.h"
+#include "engine/schnelle_kerne.h"
+#include "engine/schnelle_winkel_kerne.h"
 #include "engine/woerter.h"
 
 #include <algorithm>
@@ -75,6 +77,54 @@ unsigned Funktion_Rufen(Rechenvorschrift funktion, const long double* argument,
     return 0;
 }
 
+// The common functions inline where their argument lies in the range of the kernel, which
+// gives a plain value for certain: neither errno nor the result needs a look then, and the
+// argument is not passed on through memory. Anything else goes the general way.
+template <bool (*Im_Bereich)(long double), long double (*Kern)(long double)>
+unsigned Kern_Rufen(Rechenvorschrift funktion, const long double* argument,
+                    long double* ergebnis) noexcept {
+    if (Im_Bereich(*argument)) {
+        *ergebnis = Kern(*argument);
+        return 0;
+    }
+    return Funktion_Rufen(funktion, argument, ergebnis);
+}
+
+bool Exp_Im_Bereich(long double x) noexcept {
+    return std::fabs(x) <= Schnelle_Kerne::Exp_Grenze;
+}
+[[gnu::always_inline]] inline long double Exp_Kern(long double x) noexcept {
+    return Schnelle_Kerne::Exp_Kern({x, 0});
+}
+// Funktionen::Logarithmus and Zehnerlogarithmus take these to the library, which marks none.
+bool Log_Im_Bereich(long double x) noexcept {
+    return x > 0 && x < 1e15L;
+}
+[[gnu::always_inline]] inline long double Ln(long double x) noexcept {
+    return std::log(x);
+}
+[[gnu::always_inline]] inline long double Log10(long double x) noexcept {
+    return std::log10(x);
+}
+
+// The helper for a function word.
+const void* Funktionshelfer(unsigned char code) {
+    using namespace Schnelle_Kerne;
+    if (code == Wort_Code("sin"))
+        return reinterpret_cast<const void*>(&Kern_Rufen<Winkel_Tauglich, Sinus_Im_Bereich>);
+    if (code == Wort_Code("cos"))
+        return reinterpret_cast<const void*>(&Kern_Rufen<Winkel_Tauglich, Kosinus_Im_Bereich>);
+    if (code == Wort_Code("tan"))
+        return reinterpret_cast<const void*>(&Kern_Rufen<Winkel_Tauglich, Tangens_Im_Bereich>);
+    if (code == Wort_Code("expn"))
+        return reinterpret_cast<const void*>(&Kern_Rufen<Exp_Im_Bereich, Exp_Kern>);
+    if (code == Wort_Code("ln"))
+        return reinterpret_cast<const void*>(&Kern_Rufen<Log_Im_Bereich, Ln>);
+    if (code == Wort_Code("log"))
+        return reinterpret_cast<const void*>(&Kern_Rufen<Log_Im_Bereich, Log10>);
+    return reinterpret_cast<const void*>(&Funktion_Rufen);
+}
+
 // After a power: errno fails the point for certain, a value that is not finite asks the rows.
 unsigned Potenz_Pruefen(long double ergebnis) noexcept {
     if (errno != 0) {
@@ -84,7 +134,17 @@ unsigned Potenz_Pruefen(long double ergebnis) noexcept {
     return std::isfinite(ergebnis) ? 0 : Ungewoehnlich;
 }
 
+// A power that none of the rules of Formel::Potenz catches (an exponent 0, whole or 1/2, a
+// base not positive), of a base whose logarithm the kernel takes: the kernel inline, as
+// Schnell_Potenz would call it, and true; false where it is not that case.
+bool Kern_Potenz(const Doppelt& ln, long double b, long double& ergebnis) noexcept {
+    return b != 0.5L && !Ganzer_Exponent(b) && Schnelle_Kerne::Potenz_Kern(ln, b, ergebnis);
+}
+
 unsigned Potenz_Rufen(long double* basis, const long double* exponent) noexcept {
+    if (Schnelle_Kerne::Gewoehnliche_Basis(*basis) &&
+        Kern_Potenz(Schnelle_Kerne::Ln_Kern(*basis), *exponent, *basis))
+        return 0;
     if (!std::isfinite(*basis) || !std::isfinite(*exponent)) return Ungewoehnlich;
     *basis = Formel::Potenz(*basis, *exponent);
     return Potenz_Pruefen(*basis);
@@ -93,6 +153,8 @@ unsigned Potenz_Rufen(long double* basis, const long double* exponent) noexcept 
 // A power of a constant base, its logarithm made when compiling (3.7^x, 2^x, e^x).
 unsigned Basis_Potenz_Rufen(const Schnelle_Basis* basis, const long double* exponent,
                             long double* ergebnis) noexcept {
+    if (basis->gewoehnlich && Kern_Potenz({basis->ln_hoch, basis->ln_tief}, *exponent, *ergebnis))
+        return 0;
     if (!std::isfinite(*exponent)) return Ungewoehnlich;
     *ergebnis = Potenz_Nach_Regeln(basis->a, *exponent, [basis](long double, long double b) {
         return Schnell_Potenz(*basis, b);
@@ -650,7 +712,7 @@ bool Punkt_Schreiber::Anweisung_Rechnen(const Anweisung& a, const Registersatz& 
         a_.mov(x86::rdi, reinterpret_cast<std::uint64_t>(Rechenvorschrift_Tafel[a.code]));
         a_.lea(x86::rsi, Adresse(argument));
         a_.lea(x86::rdx, Adresse(ziel));
-        Rufen(reinterpret_cast<const void*>(&Funktion_Rufen));
+        Rufen(Funktionshelfer(a.code));
         gespeichert_[static_cast<std::size_t>(ziel)] = true;
         return true;
     }

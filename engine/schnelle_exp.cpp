@@ -7,8 +7,8 @@
 
 namespace Schnelle_Kerne {} // namespace Schnelle_Kerne
 
-// Beyond 11355 in size the result nears overflow or the subnormal numbers.
-constexpr long double Exp_Grenze = 11355;
+using Schnelle_Kerne::Exp_Grenze;
+using Schnelle_Kerne::Gewoehnliche_Basis;
 
 long double Schnell_Exp(long double x) noexcept {
     if (!(std::fabs(x) <= Exp_Grenze)) return std::exp(x);
@@ -17,19 +17,10 @@ long double Schnell_Exp(long double x) noexcept {
 
 namespace {
 
-// a > 0, normal, not 1: the bases whose power is exp(b ln a) here.
-bool Gewoehnliche_Basis(long double a) noexcept {
-    return a >= std::numeric_limits<long double>::min() && a != 1 &&
-           a <= std::numeric_limits<long double>::max();
-}
-
 long double Potenz_Aus_Ln(long double a, const Doppelt& ln, long double b) noexcept {
-    using namespace Schnelle_Kerne;
-    if (!(std::fabs(b) < 0x1p62L)) return std::pow(a, b);
-    const Doppelt p = Produkt_Exakt(b, ln.hoch);
-    const Doppelt z{p.hoch, p.tief + b * ln.tief};
-    if (!(std::fabs(z.hoch) <= Exp_Grenze)) return std::pow(a, b);
-    return Exp_Kern(z);
+    long double ergebnis = 0;
+    if (Schnelle_Kerne::Potenz_Kern(ln, b, ergebnis)) return ergebnis;
+    return std::pow(a, b);
 }
 
 } // namespace

@@ -3,10 +3,14 @@
 #include "engine/doppelt.h"
 #include "engine/schnelle_tafeln.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
-// The pieces the fast functions share (engine/schnelle_*.cpp), not for other callers.
+// The pieces the fast functions share (engine/schnelle_*.cpp), and the machine code's helpers,
+// which take the common case of a power inline: a long double passed through memory from one
+// call to the next costs more here than half of the kernel.
 namespace Schnelle_Kerne {
 
 // Added to a long double below 2^62 in size, it rounds the value to a whole number, which
@@ -71,12 +75,15 @@ constexpr int Exponent_Null = 16383; // biased exponent of 1
     const long double basis = e * Ln2.hoch + eintrag.minus_ln.hoch;
     const Doppelt quadrat = Quadrat_Exakt(r.hoch);
     // ln(1 + r) = r - r^2/2 + r^3 (1/3 - r/4 + ... - r^7/10); the next term is below 2^-100.
-    // From r^4 on, the coefficients as doubles are exact enough and load faster.
+    // From r^4 on, the coefficients as doubles are exact enough and load faster. The
+    // polynomial in pairs of terms (Estrin's scheme): its chain of dependent operations is
+    // half as long as Horner's, and that chain is what a point waits for.
     const long double s = r.hoch;
     constexpr long double c4 = -1.0 / 4, c5 = 1.0 / 5, c6 = -1.0 / 6, c7 = 1.0 / 7, c8 = -1.0 / 8,
                           c9 = 1.0 / 9, c10 = -1.0 / 10;
-    const long double rest =
-        1.0L / 3 + s * (c4 + s * (c5 + s * (c6 + s * (c7 + s * (c8 + s * (c9 + s * c10))))));
+    const long double s2 = s * s;
+    const long double rest = ((1.0L / 3 + s * c4) + s2 * (c5 + s * c6)) +
+                             (s2 * s2) * ((c7 + s * c8) + s2 * (c9 + s * c10));
     const Doppelt summe1 = Summe_Exakt(basis, r.hoch);
     const Doppelt summe2 = Summe_Exakt(summe1.hoch, -0.5L * quadrat.hoch);
     const long double tief = summe1.tief + summe2.tief + (e * Ln2.tief + eintrag.minus_ln.tief) +
@@ -94,14 +101,39 @@ constexpr int Exponent_Null = 16383; // biased exponent of 1
     const long double k = summe - Ganz_Runden;
     const std::int64_t ganz = Ganzzahl_Aus(summe);
     // k times the first part is exact, and so is the difference (the two are close).
-    const long double r = ((z.hoch - k * Ln2_256_Teile[0]) - k * Ln2_256_Teile[1]) + z.tief;
+    // The small parts apart from the large one, so that they are ready when it is.
+    const long double r = (z.hoch - k * Ln2_256_Teile[0]) + (z.tief - k * Ln2_256_Teile[1]);
     // e^r - 1 by Taylor to r^6; the next term is below 2^-78. From r^3 on, the coefficients
-    // as doubles are exact enough (r^3 is below 2^-28) and load faster.
+    // as doubles are exact enough (r^3 is below 2^-28) and load faster. Estrin's scheme, as
+    // in ln above.
     constexpr long double c3 = 1.0 / 6, c4 = 1.0 / 24, c5 = 1.0 / 120, c6 = 1.0 / 720;
-    const long double q = r + r * r * (0.5L + r * (c3 + r * (c4 + r * (c5 + r * c6))));
+    const long double r2 = r * r;
+    const long double q = r + r2 * ((0.5L + r * c3) + r2 * ((c4 + r * c5) + r2 * c6));
     const Doppelt& t = Zwei_Hoch[ganz & 255];
     const long double wert = t.hoch + (t.tief + t.hoch * q);
     return wert * Zusammensetzen(1ULL << 63, static_cast<int>(ganz >> 8) + Exponent_Null);
+}
+
+// a > 0, normal, not 1: the bases whose power is e^(b ln a) here.
+inline bool Gewoehnliche_Basis(long double a) noexcept {
+    return a >= std::numeric_limits<long double>::min() && a != 1 &&
+           a <= std::numeric_limits<long double>::max();
+}
+
+// Beyond 11355 in size, e^z nears overflow or the subnormal numbers.
+constexpr long double Exp_Grenze = 11355;
+
+// a^b = e^(b ln a) for a base a > 0, normal and not 1, with ln a given: true and the power in
+// ergebnis where b and the product are within the kernel's range, false (ergebnis unchanged)
+// where the library must decide.
+[[gnu::always_inline]] inline bool Potenz_Kern(const Doppelt& ln, long double b,
+                                               long double& ergebnis) noexcept {
+    if (!(std::fabs(b) < 0x1p62L)) return false;
+    const Doppelt p = Produkt_Exakt(b, ln.hoch);
+    const Doppelt z{p.hoch, p.tief + b * ln.tief};
+    if (!(std::fabs(z.hoch) <= Exp_Grenze)) return false;
+    ergebnis = Exp_Kern(z);
+    return true;
 }
 
 } // namespace Schnelle_Kerne

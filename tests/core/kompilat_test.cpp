@@ -157,6 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
         "1.5*10^-4000*x",
         // powers of a constant base, its logarithm made when compiling
         "3.7^x", "e^x", "0^x", "1^x", "10^(x*100)", "0.5^(x*x)", "2^(1/x)", "pi^sqrt(x)",
+        // the edges of the ranges the helpers take inline (x = 1 and its neighbours on the
+        // grid meet them): 2^17 and 2^-32 for the angles, 11355 for exp, 10^15 for the
+        // logarithms
+        "sin(x*131072)", "cos(x*2^-32)", "tan(x*131072)-tan(x*2^-32)", "expn(x*11355)",
+        "ln(x*10^15)", "log(x*10^15)",
         // values that nothing reads: a pole or an overflow in them still fails the point
         "2.X(-x)^2(x+1(1*(x+1))^X/", "2^x(x*10^4000*10^4000)/", "3(x^64*x^64*x^64)/"));
 
