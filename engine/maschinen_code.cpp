@@ -134,16 +134,16 @@ unsigned Potenz_Pruefen(long double ergebnis) noexcept {
     return std::isfinite(ergebnis) ? 0 : Ungewoehnlich;
 }
 
-// A power that none of the rules of Formel::Potenz catches (an exponent 0, whole or 1/2, a
-// base not positive), of a base whose logarithm the kernel takes: the kernel inline, as
-// Schnell_Potenz would call it, and true; false where it is not that case.
-bool Kern_Potenz(const Doppelt& ln, long double b, long double& ergebnis) noexcept {
-    return b != 0.5L && !Ganzer_Exponent(b) && Schnelle_Kerne::Potenz_Kern(ln, b, ergebnis);
+// Where a power's base is one whose logarithm the kernel takes and none of the rules of
+// Formel::Potenz catches the exponent (0, whole, 1/2), the helpers below take the kernel
+// inline, as Schnell_Potenz would call it.
+bool Keine_Regel(long double b) noexcept {
+    return b != 0.5L && !Ganzer_Exponent(b);
 }
 
 unsigned Potenz_Rufen(long double* basis, const long double* exponent) noexcept {
-    if (Schnelle_Kerne::Gewoehnliche_Basis(*basis) &&
-        Kern_Potenz(Schnelle_Kerne::Ln_Kern(*basis), *exponent, *basis))
+    if (Schnelle_Kerne::Gewoehnliche_Basis(*basis) && Keine_Regel(*exponent) &&
+        Schnelle_Kerne::Potenz_Kern(Schnelle_Kerne::Ln_Kern(*basis), *exponent, *basis))
         return 0;
     if (!std::isfinite(*basis) || !std::isfinite(*exponent)) return Ungewoehnlich;
     *basis = Formel::Potenz(*basis, *exponent);
@@ -153,7 +153,8 @@ unsigned Potenz_Rufen(long double* basis, const long double* exponent) noexcept 
 // A power of a constant base, its logarithm made when compiling (3.7^x, 2^x, e^x).
 unsigned Basis_Potenz_Rufen(const Schnelle_Basis* basis, const long double* exponent,
                             long double* ergebnis) noexcept {
-    if (basis->gewoehnlich && Kern_Potenz({basis->ln_hoch, basis->ln_tief}, *exponent, *ergebnis))
+    if (basis->gewoehnlich && Keine_Regel(*exponent) &&
+        Schnelle_Kerne::Potenz_Kern({basis->ln_hoch, basis->ln_tief}, *exponent, *ergebnis))
         return 0;
     if (!std::isfinite(*exponent)) return Ungewoehnlich;
     *ergebnis = Potenz_Nach_Regeln(basis->a, *exponent, [basis](long double, long double b) {

@@ -147,12 +147,15 @@ inline Doppelt Negiert(Doppelt a) noexcept {
     const bool gerade = (red.viertel & 1U) == 0;
     const Doppelt zaehler = gerade ? sinus : Negiert(kosinus);
     const Doppelt nenner = gerade ? kosinus : sinus;
+    // The quotient's first 32 bits q1, so that q1 times the halves of the denominator (split
+    // while the division runs) is exact; what remains of the quotient is then one product away.
     const long double kehrwert = 1 / nenner.hoch;
-    const long double q = zaehler.hoch * kehrwert;
-    const Doppelt p = Produkt_Exakt(q, nenner.hoch);
+    const Doppelt n = Halbieren(nenner.hoch);
+    const long double q1 = Halbieren(zaehler.hoch * kehrwert).hoch;
     const long double rest =
-        (((zaehler.hoch - p.hoch) - p.tief) + zaehler.tief - q * nenner.tief) * kehrwert;
-    return q + rest;
+        (((zaehler.hoch - q1 * n.hoch) - q1 * n.tief) + (zaehler.tief - q1 * nenner.tief)) *
+        kehrwert;
+    return q1 + rest;
 }
 
 } // namespace Schnelle_Kerne
