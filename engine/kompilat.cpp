@@ -106,8 +106,8 @@ int Kompilat::Reihe_Auswerten(Formel& formel, const long double* x, int anzahl, 
 
 int Kompilat::Differenz_Auswerten(Formel& links, Formel& rechts, const long double* x, int anzahl,
                                   long double* d, unsigned char* gescheitert,
-                                  Reihen_Speicher& speicher_links,
-                                  Reihen_Speicher& speicher_rechts, Gruende gruende) const {
+                                  Reihen_Speicher& speicher_links, Reihen_Speicher& speicher_rechts,
+                                  Gruende gruende) const {
     const int n = anzahl < Reihe_Laenge ? anzahl : Reihe_Laenge;
     errno = 0;
     int nachzurechnen = funktion_(x, n, d, gescheitert);

@@ -102,9 +102,8 @@ void Differenz_Vergleichen(const char* links_text, const char* rechts_text,
         // The scan's way: whether a point failed, and the bits of the others.
         long double d_ob[Reihe_Laenge];
         unsigned char ob_marken[Reihe_Laenge] = {};
-        differenz->Differenz_Auswerten(links, rechts, &x[von], n, d_ob, ob_marken,
-                                       speicher_links, speicher_rechts,
-                                       Kompilat::Gruende::Nur_Ob);
+        differenz->Differenz_Auswerten(links, rechts, &x[von], n, d_ob, ob_marken, speicher_links,
+                                       speicher_rechts, Kompilat::Gruende::Nur_Ob);
         for (int i = 0; i < n; ++i) {
             SCOPED_TRACE(std::string(links_text) + " - (" + rechts_text +
                          ") at x = " + std::to_string(static_cast<double>(x[von + i])));
@@ -175,12 +174,12 @@ TEST(Kompilat, IsNotMadeForUnknownWords) {
 TEST(Kompilat, LeavesOnlyTheUnusualPointsToTheRows) {
     struct Fall {
         const char* text;
-        int zu_den_zeilen;      // of the 64 points x = (i - 32) / 4
-        int ohne_gruende = -1;  // as the left side of a difference asked only whether points
-                                // fail; -1: the same
+        int zu_den_zeilen;     // of the 64 points x = (i - 32) / 4
+        int ohne_gruende = -1; // as the left side of a difference asked only whether points
+                               // fail; -1: the same
     };
     const Fall faelle[] = {
-        {"x^3-x^2-6x", 1}, // x = 0: its powers are checked
+        {"x^3-x^2-6x", 1},                 // x = 0: its powers are checked
         {"sqrt(x+18+sqrt(2*x+10))-5", 12}, // x < -5
         {"5*sin(x)", 0},
         {"1/x", 1},       // the pole

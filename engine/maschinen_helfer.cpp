@@ -1,0 +1,128 @@
+#include "engine/maschinen_helfer.h"
+#include "engine/fehlschlag.h"
+#include "engine/maschinen_code.h"
+#include "engine/potenz_regeln.h"
+#include "engine/schnelle_kerne.h"
+#include "engine/schnelle_winkel_kerne.h"
+#include "engine/woerter.h"
+
+#include <cerrno>
+#include <cmath>
+
+namespace {
+
+constexpr unsigned Ungewoehnlich = Nachrechnen;
+
+constexpr unsigned Sicher(Fehlschlag grund) {
+    return Nachrechnen | static_cast<unsigned>(grund);
+}
+
+unsigned Funktion_Rufen(Rechenvorschrift funktion, const long double* argument,
+                        long double* ergebnis) noexcept {
+    if (!std::isfinite(*argument)) return Ungewoehnlich;
+    int fehler = 0;
+    try {
+        *ergebnis = funktion(*argument, fehler);
+    } catch (...) {
+        errno = 0;
+        return Sicher(Fehlschlag::Gleitkomma);
+    }
+    // The rows' order: a pole outranks errno.
+    if (fehler == Fehler_Division_Durch_Null) {
+        errno = 0;
+        return Sicher(Fehlschlag::Polstelle);
+    }
+    if (errno != 0) {
+        errno = 0;
+        return Sicher(Fehlschlag::Definitionsluecke);
+    }
+    if (fehler != 0 || !std::isfinite(*ergebnis)) return Ungewoehnlich;
+    return 0;
+}
+
+// The common functions inline where their argument lies in the range of the kernel, which
+// gives a plain value for certain: neither errno nor the result needs a look then, and the
+// argument is not passed on through memory. Anything else goes the general way.
+template <bool (*Im_Bereich)(long double), long double (*Kern)(long double)>
+unsigned Kern_Rufen(Rechenvorschrift funktion, const long double* argument,
+                    long double* ergebnis) noexcept {
+    if (Im_Bereich(*argument)) {
+        *ergebnis = Kern(*argument);
+        return 0;
+    }
+    return Funktion_Rufen(funktion, argument, ergebnis);
+}
+
+bool Exp_Im_Bereich(long double x) noexcept {
+    return std::fabs(x) <= Schnelle_Kerne::Exp_Grenze;
+}
+[[gnu::always_inline]] inline long double Exp_Kern(long double x) noexcept {
+    return Schnelle_Kerne::Exp_Kern({x, 0});
+}
+// Funktionen::Logarithmus and Zehnerlogarithmus take these to the library, which marks none.
+bool Log_Im_Bereich(long double x) noexcept {
+    return x > 0 && x < 1e15L;
+}
+[[gnu::always_inline]] inline long double Ln(long double x) noexcept {
+    return std::log(x);
+}
+[[gnu::always_inline]] inline long double Log10(long double x) noexcept {
+    return std::log10(x);
+}
+
+// After a power: errno fails the point for certain, a value that is not finite asks the rows.
+unsigned Potenz_Pruefen(long double ergebnis) noexcept {
+    if (errno != 0) {
+        errno = 0;
+        return Sicher(Fehlschlag::Definitionsluecke);
+    }
+    return std::isfinite(ergebnis) ? 0 : Ungewoehnlich;
+}
+
+// Where a power's base is one whose logarithm the kernel takes and none of the rules of
+// Formel::Potenz catches the exponent (0, whole, 1/2), the helpers below take the kernel
+// inline, as Schnell_Potenz would call it.
+bool Keine_Regel(long double b) noexcept {
+    return b != 0.5L && !Ganzer_Exponent(b);
+}
+
+} // namespace
+
+// The helper for a function word.
+const void* Funktionshelfer(unsigned char code) {
+    using namespace Schnelle_Kerne;
+    if (code == Wort_Code("sin"))
+        return reinterpret_cast<const void*>(&Kern_Rufen<Winkel_Tauglich, Sinus_Im_Bereich>);
+    if (code == Wort_Code("cos"))
+        return reinterpret_cast<const void*>(&Kern_Rufen<Winkel_Tauglich, Kosinus_Im_Bereich>);
+    if (code == Wort_Code("tan"))
+        return reinterpret_cast<const void*>(&Kern_Rufen<Winkel_Tauglich, Tangens_Im_Bereich>);
+    if (code == Wort_Code("expn"))
+        return reinterpret_cast<const void*>(&Kern_Rufen<Exp_Im_Bereich, Exp_Kern>);
+    if (code == Wort_Code("ln"))
+        return reinterpret_cast<const void*>(&Kern_Rufen<Log_Im_Bereich, Ln>);
+    if (code == Wort_Code("log"))
+        return reinterpret_cast<const void*>(&Kern_Rufen<Log_Im_Bereich, Log10>);
+    return reinterpret_cast<const void*>(&Funktion_Rufen);
+}
+
+unsigned Potenz_Rufen(long double* basis, const long double* exponent) noexcept {
+    if (Schnelle_Kerne::Gewoehnliche_Basis(*basis) && Keine_Regel(*exponent) &&
+        Schnelle_Kerne::Potenz_Kern(Schnelle_Kerne::Ln_Kern(*basis), *exponent, *basis))
+        return 0;
+    if (!std::isfinite(*basis) || !std::isfinite(*exponent)) return Ungewoehnlich;
+    *basis = Formel::Potenz(*basis, *exponent);
+    return Potenz_Pruefen(*basis);
+}
+
+unsigned Basis_Potenz_Rufen(const Schnelle_Basis* basis, const long double* exponent,
+                            long double* ergebnis) noexcept {
+    if (basis->gewoehnlich && Keine_Regel(*exponent) &&
+        Schnelle_Kerne::Potenz_Kern({basis->ln_hoch, basis->ln_tief}, *exponent, *ergebnis))
+        return 0;
+    if (!std::isfinite(*exponent)) return Ungewoehnlich;
+    *ergebnis = Potenz_Nach_Regeln(basis->a, *exponent, [basis](long double, long double b) {
+        return Schnell_Potenz(*basis, b);
+    });
+    return Potenz_Pruefen(*ergebnis);
+}
