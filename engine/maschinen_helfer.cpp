@@ -79,13 +79,6 @@ unsigned Potenz_Pruefen(long double ergebnis) noexcept {
     return std::isfinite(ergebnis) ? 0 : Ungewoehnlich;
 }
 
-// Where a power's base is one whose logarithm the kernel takes and none of the rules of
-// Formel::Potenz catches the exponent (0, whole, 1/2), the helpers below take the kernel
-// inline, as Schnell_Potenz would call it.
-bool Keine_Regel(long double b) noexcept {
-    return b != 0.5L && !Ganzer_Exponent(b);
-}
-
 } // namespace
 
 // The helper for a function word.
@@ -106,8 +99,10 @@ const void* Funktionshelfer(unsigned char code) {
     return reinterpret_cast<const void*>(&Funktion_Rufen);
 }
 
+// Where the base is one whose logarithm the kernel takes and the exponent a general one, the
+// kernel inline, as Schnell_Potenz would call it.
 unsigned Potenz_Rufen(long double* basis, const long double* exponent) noexcept {
-    if (Schnelle_Kerne::Gewoehnliche_Basis(*basis) && Keine_Regel(*exponent) &&
+    if (Schnelle_Kerne::Gewoehnliche_Basis(*basis) && Allgemeiner_Exponent(*exponent) &&
         Schnelle_Kerne::Potenz_Kern(Schnelle_Kerne::Ln_Kern(*basis), *exponent, *basis))
         return 0;
     if (!std::isfinite(*basis) || !std::isfinite(*exponent)) return Ungewoehnlich;
@@ -117,7 +112,7 @@ unsigned Potenz_Rufen(long double* basis, const long double* exponent) noexcept 
 
 unsigned Basis_Potenz_Rufen(const Schnelle_Basis* basis, const long double* exponent,
                             long double* ergebnis) noexcept {
-    if (basis->gewoehnlich && Keine_Regel(*exponent) &&
+    if (basis->gewoehnlich && Allgemeiner_Exponent(*exponent) &&
         Schnelle_Kerne::Potenz_Kern({basis->ln_hoch, basis->ln_tief}, *exponent, *ergebnis))
         return 0;
     if (!std::isfinite(*exponent)) return Ungewoehnlich;

@@ -21,3 +21,10 @@ long double Potenz_Nach_Regeln(long double a, long double b, Allgemein allgemein
     if (b == 0.5L) return a == 0 ? 0.0L : std::sqrt(a);
     return allgemein(a, b);
 }
+
+// Whether Potenz_Nach_Regeln hands a power of a positive base to the general power: none of
+// its rules above catches the exponent (0, whole, 1/2). For callers that take the general
+// power inline.
+inline bool Allgemeiner_Exponent(long double b) noexcept {
+    return b != 0.5L && !Ganzer_Exponent(b);
+}

@@ -51,11 +51,7 @@ long double Schnell_Potenz(const Schnelle_Basis& basis, long double b) noexcept 
 }
 
 long double Schnell_Zehnerpotenz(long double x) noexcept {
-    using namespace Schnelle_Kerne;
-    const Doppelt& ln10 = Schnelle_Tafeln::Ln10;
-    if (!(std::fabs(x) < 0x1p62L)) return std::pow(10.0L, x);
-    const Doppelt p = Produkt_Exakt(x, ln10.hoch);
-    const Doppelt z{p.hoch, p.tief + x * ln10.tief};
-    if (!(std::fabs(z.hoch) <= Exp_Grenze)) return std::pow(10.0L, x);
-    return Exp_Kern(z);
+    long double ergebnis = 0;
+    if (Schnelle_Kerne::Potenz_Kern(Schnelle_Tafeln::Ln10, x, ergebnis)) return ergebnis;
+    return std::pow(10.0L, x);
 }
