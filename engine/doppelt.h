@@ -38,6 +38,30 @@ inline Doppelt Produkt_Exakt(long double a, long double b) noexcept {
     return {p, fehler};
 }
 
+// A factor of many products, split once: its halves have at most 32 bits, so that doubles
+// hold them exactly and load faster than long doubles.
+struct Halbierter_Faktor {
+    long double wert;
+    double hoch;
+    double tief;
+};
+
+inline Halbierter_Faktor Faktor_Halbieren(long double b) noexcept {
+    const Doppelt halb = Halbieren(b);
+    return {b, static_cast<double>(halb.hoch), static_cast<double>(halb.tief)};
+}
+
+// Produkt_Exakt(a, b.wert), bit for bit, with b split beforehand.
+inline Doppelt Produkt_Exakt(long double a, const Halbierter_Faktor& b) noexcept {
+    const long double p = a * b.wert;
+    const Doppelt x = Halbieren(a);
+    const long double y_hoch = b.hoch;
+    const long double y_tief = b.tief;
+    const long double fehler =
+        ((x.hoch * y_hoch - p) + x.hoch * y_tief + x.tief * y_hoch) + x.tief * y_tief;
+    return {p, fehler};
+}
+
 // a * a exactly, with one split instead of two.
 inline Doppelt Quadrat_Exakt(long double a) noexcept {
     const long double p = a * a;

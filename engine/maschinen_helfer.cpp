@@ -113,7 +113,7 @@ unsigned Potenz_Rufen(long double* basis, const long double* exponent) noexcept 
 unsigned Basis_Potenz_Rufen(const Schnelle_Basis* basis, const long double* exponent,
                             long double* ergebnis) noexcept {
     if (basis->gewoehnlich && Allgemeiner_Exponent(*exponent) &&
-        Schnelle_Kerne::Potenz_Kern({basis->ln_hoch, basis->ln_tief}, *exponent, *ergebnis))
+        Schnelle_Kerne::Potenz_Kern(basis->ln_hoch, basis->ln_tief, *exponent, *ergebnis))
         return 0;
     if (!std::isfinite(*exponent)) return Ungewoehnlich;
     *ergebnis = Potenz_Nach_Regeln(basis->a, *exponent, [basis](long double, long double b) {

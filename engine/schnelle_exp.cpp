@@ -17,9 +17,11 @@ long double Schnell_Exp(long double x) noexcept {
 
 namespace {
 
-long double Potenz_Aus_Ln(long double a, const Doppelt& ln, long double b) noexcept {
+template <class Ln_Hoch>
+long double Potenz_Aus_Ln(long double a, const Ln_Hoch& ln_hoch, long double ln_tief,
+                          long double b) noexcept {
     long double ergebnis = 0;
-    if (Schnelle_Kerne::Potenz_Kern(ln, b, ergebnis)) return ergebnis;
+    if (Schnelle_Kerne::Potenz_Kern(ln_hoch, ln_tief, b, ergebnis)) return ergebnis;
     return std::pow(a, b);
 }
 
@@ -30,7 +32,8 @@ long double Schnell_Potenz(long double a, long double b) noexcept {
     // results and errno. Exact powers come out exact: the error before the last rounding is
     // far below half a unit.
     if (!Gewoehnliche_Basis(a) || !(std::fabs(b) < 0x1p62L)) return std::pow(a, b);
-    return Potenz_Aus_Ln(a, Schnelle_Kerne::Ln_Kern(a), b);
+    const Doppelt ln = Schnelle_Kerne::Ln_Kern(a);
+    return Potenz_Aus_Ln(a, ln.hoch, ln.tief, b);
 }
 
 Schnelle_Basis Schnell_Basis(long double a) noexcept {
@@ -39,7 +42,7 @@ Schnelle_Basis Schnell_Basis(long double a) noexcept {
     basis.gewoehnlich = Gewoehnliche_Basis(a);
     if (basis.gewoehnlich) {
         const Doppelt ln = Schnelle_Kerne::Ln_Kern(a);
-        basis.ln_hoch = ln.hoch;
+        basis.ln_hoch = Faktor_Halbieren(ln.hoch);
         basis.ln_tief = ln.tief;
     }
     return basis;
@@ -47,7 +50,7 @@ Schnelle_Basis Schnell_Basis(long double a) noexcept {
 
 long double Schnell_Potenz(const Schnelle_Basis& basis, long double b) noexcept {
     if (!basis.gewoehnlich) return std::pow(basis.a, b);
-    return Potenz_Aus_Ln(basis.a, {basis.ln_hoch, basis.ln_tief}, b);
+    return Potenz_Aus_Ln(basis.a, basis.ln_hoch, basis.ln_tief, b);
 }
 
 long double Schnell_Zehnerpotenz(long double x) noexcept {

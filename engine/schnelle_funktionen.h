@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/doppelt.h"
+
 // Our own sin, cos, tan, exp, ln, log10 and pow on long double, within one unit in the last
 // place of the exact value (tools/funktionsfehler.cpp measures it against MPFR). Where the
 // reduction cannot promise that bound, and for every special argument, each hands the
@@ -20,7 +22,7 @@ long double Schnell_Potenz(long double a, long double b) noexcept;
 // gives the bits of Schnell_Potenz(a, b).
 struct Schnelle_Basis {
     long double a;
-    long double ln_hoch;
+    Halbierter_Faktor ln_hoch;
     long double ln_tief;
     bool gewoehnlich;
 };

@@ -109,8 +109,11 @@ constexpr int Exponent_Null = 16383; // biased exponent of 1
     constexpr long double c3 = 1.0 / 6, c4 = 1.0 / 24, c5 = 1.0 / 120, c6 = 1.0 / 720;
     const long double r2 = r * r;
     const long double q = r + r2 * ((0.5L + r * c3) + r2 * ((c4 + r * c5) + r2 * c6));
-    const Doppelt& t = Zwei_Hoch[ganz & 255];
-    const long double wert = t.hoch + (t.tief + t.hoch * q);
+    // 2^(j/256) as a pair of doubles: their sum rounded is within 2^-64 of it, and times q
+    // that is below 2^-73.
+    const Double_Paar& t = Zwei_Hoch[ganz & 255];
+    const long double t_ganz = static_cast<long double>(t.hoch) + t.tief;
+    const long double wert = t.hoch + (t.tief + t_ganz * q);
     return wert * Zusammensetzen(1ULL << 63, static_cast<int>(ganz >> 8) + Exponent_Null);
 }
 
@@ -126,14 +129,19 @@ constexpr long double Exp_Grenze = 11355;
 // a^b = e^(b ln a) for a base a > 0, normal and not 1, with ln a given: true and the power in
 // ergebnis where b and the product are within the kernel's range, false (ergebnis unchanged)
 // where the library must decide.
-[[gnu::always_inline]] inline bool Potenz_Kern(const Doppelt& ln, long double b,
-                                               long double& ergebnis) noexcept {
+template <class Ln_Hoch>
+[[gnu::always_inline]] inline bool Potenz_Kern(const Ln_Hoch& ln_hoch, long double ln_tief,
+                                               long double b, long double& ergebnis) noexcept {
     if (!(std::fabs(b) < 0x1p62L)) return false;
-    const Doppelt p = Produkt_Exakt(b, ln.hoch);
-    const Doppelt z{p.hoch, p.tief + b * ln.tief};
+    const Doppelt p = Produkt_Exakt(b, ln_hoch);
+    const Doppelt z{p.hoch, p.tief + b * ln_tief};
     if (!(std::fabs(z.hoch) <= Exp_Grenze)) return false;
     ergebnis = Exp_Kern(z);
     return true;
+}
+[[gnu::always_inline]] inline bool Potenz_Kern(const Doppelt& ln, long double b,
+                                               long double& ergebnis) noexcept {
+    return Potenz_Kern(ln.hoch, ln.tief, b, ergebnis);
 }
 
 } // namespace Schnelle_Kerne

@@ -42,7 +42,7 @@ struct Reduziert {
     if (std::fabs(b.hoch) >= 0x1p-24L)
         return {{b.hoch, b.tief - k * Schnelle_Tafeln::Pi_Halbe_Rest}, viertel};
     const Doppelt c = Summe_Exakt(b.hoch, -k * Pi_Halbe_Teile[2]);
-    const long double tief = (b.tief + c.tief) - k * Pi_Halbe_Teile[3];
+    const long double tief = (b.tief + c.tief) - k * Schnelle_Tafeln::Pi_Halbe_Viertes;
     return {Summe_Exakt(c.hoch, tief), viertel};
 }
 

@@ -1,16 +1,18 @@
 // Writes engine/schnelle_tafeln.cpp: the constants and tables of the fast functions, each to
-// 128 bits as a pair of long doubles, computed with MPFR.
+// about 106 bits or more as a pair of doubles or long doubles, computed with MPFR. Doubles
+// wherever they carry enough: the kernels load them at a quarter of a long double's cost.
 // Usage: schnelle_tafeln > engine/schnelle_tafeln.cpp && clang-format -i engine/schnelle_tafeln.cpp
 #include <mpfr.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 constexpr mpfr_prec_t Genauigkeit = 400;
 
 // The value rounded to a long double, then what is left of it rounded again.
-void Paar_Schreiben(const char* name, mpfr_t wert, const char* ende = ";\n") {
+void Paar_Schreiben(const char* name, mpfr_t wert) {
     mpfr_t rest;
     mpfr_init2(rest, Genauigkeit);
     const long double hoch = mpfr_get_ld(wert, MPFR_RNDN);
@@ -20,12 +22,19 @@ void Paar_Schreiben(const char* name, mpfr_t wert, const char* ende = ";\n") {
     mpfr_set_ld(hoch_genau, hoch, MPFR_RNDN);
     mpfr_sub(rest, wert, hoch_genau, MPFR_RNDN);
     const long double tief = mpfr_get_ld(rest, MPFR_RNDN);
-    if (name[0] != '\0')
-        std::printf("const Doppelt %s{%LaL, %LaL}%s", name, hoch, tief, ende);
-    else
-        std::printf("    {%LaL, %LaL}%s", hoch, tief, ende);
+    std::printf("const Doppelt %s{%LaL, %LaL};\n", name, hoch, tief);
     mpfr_clear(rest);
     mpfr_clear(hoch_genau);
+}
+
+// The value rounded to a double, then what is left of it rounded again: about 106 bits.
+void Double_Paar_Schreiben(mpfr_t wert, const char* ende) {
+    mpfr_t rest;
+    mpfr_init2(rest, Genauigkeit);
+    const double hoch = mpfr_get_d(wert, MPFR_RNDN);
+    mpfr_sub_d(rest, wert, hoch, MPFR_RNDN);
+    std::printf("    {%a, %a}%s", hoch, mpfr_get_d(rest, MPFR_RNDN), ende);
+    mpfr_clear(rest);
 }
 
 // The value cut to the given number of bits (toward zero); the cut part stays in wert.
@@ -39,15 +48,14 @@ long double Abschneiden(mpfr_t wert, int bits) {
     return ergebnis;
 }
 
-void Teile_Schreiben(const char* name, mpfr_t wert, const int* bits, int anzahl) {
-    mpfr_t rest;
-    mpfr_init2(rest, Genauigkeit);
-    mpfr_set(rest, wert, MPFR_RNDN);
-    std::printf("const long double %s[%d]{", name, anzahl);
-    for (int i = 0; i < anzahl; ++i)
-        std::printf("%s%LaL", i ? ", " : "", Abschneiden(rest, bits[i]));
-    std::printf("};\n");
-    mpfr_clear(rest);
+// A part the kernels multiply exactly, so it must be a double as it stands.
+double Exakt_Double(long double teil) {
+    const auto d = static_cast<double>(teil);
+    if (d != teil) {
+        std::fprintf(stderr, "%La is not a double\n", teil);
+        std::exit(1);
+    }
+    return d;
 }
 
 } // namespace
@@ -62,28 +70,37 @@ int main() {
                 "#include \"engine/schnelle_tafeln.h\"\n\n"
                 "namespace Schnelle_Tafeln {\n\n");
 
-    // pi/2 in parts of 47 bits, so that k times a part is exact for k below 2^17.
+    // pi/2 in parts of 47 bits, so that k times a part is exact for k below 2^17: doubles
+    // hold them exactly. The fourth part in a long double.
     mpfr_div_ui(wert, pi, 2, MPFR_RNDN);
-    const int pi_bits[] = {47, 47, 47, 64};
-    Teile_Schreiben("Pi_Halbe_Teile", wert, pi_bits, 4);
+    mpfr_t rest;
+    mpfr_init2(rest, Genauigkeit);
+    mpfr_set(rest, wert, MPFR_RNDN);
+    std::printf("const double Pi_Halbe_Teile[3]{");
+    for (int i = 0; i < 3; ++i)
+        std::printf("%s%a", i ? ", " : "", Exakt_Double(Abschneiden(rest, 47)));
+    std::printf("};\nconst long double Pi_Halbe_Viertes = %LaL;\n", Abschneiden(rest, 64));
+    mpfr_clear(rest);
     // What the first two parts leave of pi/2, in one long double.
-    Abschneiden(wert, pi_bits[0]);
-    Abschneiden(wert, pi_bits[1]);
+    Abschneiden(wert, 47);
+    Abschneiden(wert, 47);
     std::printf("const long double Pi_Halbe_Rest = %LaL;\n", mpfr_get_ld(wert, MPFR_RNDN));
     mpfr_ui_div(wert, 2, pi, MPFR_RNDN);
     std::printf("const long double Zwei_Durch_Pi = %LaL;\n", mpfr_get_ld(wert, MPFR_RNDN));
 
-    // ln2/256 in a part of 42 bits (k below 2^22) and the rest.
+    // ln2/256 in a part of 42 bits (k below 2^22) and the rest, about 95 bits in all.
     mpfr_div_ui(wert, ln2, 256, MPFR_RNDN);
-    const int ln2_bits[] = {42, 64};
-    Teile_Schreiben("Ln2_256_Teile", wert, ln2_bits, 2);
+    const auto ln2_256_hoch = Exakt_Double(Abschneiden(wert, 42));
+    std::printf("const double Ln2_256_Teile[2]{%a, %a};\n", ln2_256_hoch,
+                mpfr_get_d(wert, MPFR_RNDN));
+    // Only for rounding to the nearest multiple of ln2/256.
     mpfr_ui_div(wert, 256, ln2, MPFR_RNDN);
-    std::printf("const long double Durch_Ln2_256 = %LaL;\n", mpfr_get_ld(wert, MPFR_RNDN));
+    std::printf("const double Durch_Ln2_256 = %a;\n", mpfr_get_d(wert, MPFR_RNDN));
 
     // ln2 with a first part of 48 bits, so that e times it is exact for every exponent e.
     mpfr_set(wert, ln2, MPFR_RNDN);
-    const long double ln2_hoch = Abschneiden(wert, 48);
-    std::printf("const Doppelt Ln2{%LaL, %LaL};\n", ln2_hoch, mpfr_get_ld(wert, MPFR_RNDN));
+    const auto ln2_hoch = Exakt_Double(Abschneiden(wert, 48));
+    std::printf("const Double_Paar Ln2{%a, %a};\n", ln2_hoch, mpfr_get_d(wert, MPFR_RNDN));
 
     mpfr_set_ui(wert, 10, MPFR_RNDN);
     mpfr_log(wert, wert, MPFR_RNDN);
@@ -91,12 +108,12 @@ int main() {
     mpfr_ui_div(wert, 1, wert, MPFR_RNDN);
     Paar_Schreiben("Durch_Ln10", wert);
 
-    std::printf("\nconst Doppelt Zwei_Hoch[256]{\n");
+    std::printf("\nconst Double_Paar Zwei_Hoch[256]{\n");
     for (int j = 0; j < 256; ++j) {
         mpfr_set_si(wert, j, MPFR_RNDN);
         mpfr_div_ui(wert, wert, 256, MPFR_RNDN);
         mpfr_ui_pow(wert, 2, wert, MPFR_RNDN);
-        Paar_Schreiben("", wert, ",\n");
+        Double_Paar_Schreiben(wert, ",\n");
     }
     std::printf("};\n");
 
@@ -129,8 +146,9 @@ int main() {
         mpfr_rint(hoch, hoch, MPFR_RNDN);
         mpfr_mul_2si(hoch, hoch, -48, MPFR_RNDN);
         mpfr_sub(wert, wert, hoch, MPFR_RNDN);
-        std::printf("    {%LaL, {%LaL, %LaL}},\n", mpfr_get_ld(c, MPFR_RNDN),
-                    mpfr_get_ld(hoch, MPFR_RNDN), mpfr_get_ld(wert, MPFR_RNDN));
+        // c has 11 bits and the first part at most 48: doubles hold both exactly.
+        std::printf("    {%a, {%a, %a}},\n", Exakt_Double(mpfr_get_ld(c, MPFR_RNDN)),
+                    Exakt_Double(mpfr_get_ld(hoch, MPFR_RNDN)), mpfr_get_d(wert, MPFR_RNDN));
         mpfr_clear(hoch);
     }
     std::printf("};\n\n} // namespace Schnelle_Tafeln\n");
