@@ -14,9 +14,13 @@
 // - a whole power is checked against the edge of the range, where the library takes over.
 // The x87 status flags are not read: on some processors reading or clearing them costs more
 // than a whole point.
+// A function of x itself and a constant's power of x are called for the whole row before its
+// points (Vorab): a loop of calls alone lets one point's kernel run while the next one's starts,
+// and the point's code reads the value without emptying the x87 stack for a call.
 #include "engine/maschinen_code.h"
 #include "engine/konstanten.h"
 #include "engine/maschinen_helfer.h"
+#include "engine/reihe.h"
 #include "engine/schnelle_funktionen.h"
 #include "engine/woerter.h"
 
@@ -36,6 +40,43 @@ constexpr int X_Register = Register_Max; // x, read only, in memory at the row's
 constexpr int Hilfswert = -1;            // a constant loaded for one instruction
 constexpr int X87_Plaetze = 8;
 using Registersatz = std::bitset<Register_Max + 1>;
+
+// A call made for the row before its points: its values and marks wait in the frame, at
+// Werte and Marken, for point i at i * 16 and i.
+struct Vorab_Stelle {
+    const void* reihe; // the row helper
+    std::uint64_t daten = 0;
+    std::optional<Label> daten_marke; // where daten is in the code's data instead
+    int werte = 0;
+    int marken = 0;
+};
+
+// Room for the calls made before the points, behind the slots in the frame, and the offset of
+// the slot that keeps where the row's marks start (the point's index is r14 less it).
+constexpr int Vorab_Max = 8;
+constexpr int Vorab_Groesse = Reihe_Laenge * 16 + Reihe_Laenge;
+static_assert(Vorab_Groesse % 16 == 0);
+struct Vorab_Rahmen {
+    int anfang = 0;
+    int erste = 0;
+    int kapazitaet = 0;
+    std::vector<Vorab_Stelle> stellen;
+};
+
+// At most the calls of a program that may be made before the points: a function of x other
+// than the root, a power of x, and a general power by a constant (whether the base is a
+// constant or x, the writer sees).
+int Vorab_Moeglich(const Formel& f) {
+    int anzahl = 0;
+    for (int p = 0; p < f.Programm_Laenge; ++p) {
+        const Anweisung& a = f.Programm[p];
+        if ((a.befehl == Befehl::Funktion_X && a.code != Wort_Code("sqrt")) ||
+            a.befehl == Befehl::Hoch_X ||
+            (a.befehl == Befehl::Hoch_Zahl && !Ganzer_Exponent(f.Konstanten[a.quelle])))
+            ++anzahl;
+    }
+    return anzahl;
+}
 
 // A whole power below this in magnitude goes to the rows, which decide whether the library's
 // power takes over (Formel::Potenz_Ganz); exactly representable as a double, so it can be
@@ -128,15 +169,25 @@ bool Ganze_Konstante(const Formel& f, const Anweisung& a) {
     return a.befehl == Befehl::Hoch_Zahl && Ganzer_Exponent(f.Konstanten[a.quelle]);
 }
 
-// Per instruction, whether it is a whole power of a register that holds x itself.
-std::vector<bool> Potenz_Von_X(const Formel& f) {
-    std::vector<bool> von_x(static_cast<std::size_t>(f.Programm_Laenge), false);
+// Per instruction, whether its target register holds x itself before it.
+std::vector<bool> Ziel_Ist_X(const Formel& f) {
+    std::vector<bool> vorher(static_cast<std::size_t>(f.Programm_Laenge), false);
     std::vector<bool> ist_x(Register_Max, false);
     for (int p = 0; p < f.Programm_Laenge; ++p) {
         const Anweisung& a = f.Programm[p];
-        if (a.befehl == Befehl::Hoch_Ganz || Ganze_Konstante(f, a))
-            von_x[static_cast<std::size_t>(p)] = ist_x[a.ziel];
+        vorher[static_cast<std::size_t>(p)] = ist_x[a.ziel];
         ist_x[a.ziel] = a.befehl == Befehl::X;
+    }
+    return vorher;
+}
+
+// Per instruction, whether it is a whole power of a register that holds x itself.
+std::vector<bool> Potenz_Von_X(const Formel& f) {
+    std::vector<bool> von_x = Ziel_Ist_X(f);
+    for (int p = 0; p < f.Programm_Laenge; ++p) {
+        const Anweisung& a = f.Programm[p];
+        if (a.befehl != Befehl::Hoch_Ganz && !Ganze_Konstante(f, a))
+            von_x[static_cast<std::size_t>(p)] = false;
     }
     return von_x;
 }
@@ -156,16 +207,17 @@ class Punkt_Schreiber {
 public:
     // plaetze: the x87 places it may use; one fewer where a value below waits for it.
     Punkt_Schreiber(x86::Assembler& a, const Formel& f, const Label& helfer_fehler,
-                    int plaetze = X87_Plaetze)
-        : a_(a), f_(f), helfer_fehler_(helfer_fehler), plaetze_(plaetze),
+                    Vorab_Rahmen& vorab, int plaetze = X87_Plaetze)
+        : a_(a), f_(f), helfer_fehler_(helfer_fehler), vorab_(vorab), plaetze_(plaetze),
           gespeichert_(Register_Max + 1, false) {}
 
     bool Schreiben(const std::vector<bool>& potenz_von_x) {
         const std::vector<Registersatz> danach = Lebendig_Danach(f_);
+        const std::vector<bool> ziel_ist_x = Ziel_Ist_X(f_);
         for (int p = 0; p < f_.Programm_Laenge; ++p) {
             const auto i = static_cast<std::size_t>(p);
             const Anweisung& a = f_.Programm[p];
-            if (!Anweisung_Schreiben(a, danach[i], potenz_von_x[i])) return false;
+            if (!Anweisung_Schreiben(a, danach[i], potenz_von_x[i], ziel_ist_x[i])) return false;
             const Registersatz& lebt = danach[i];
             // A value that nothing reads cannot carry a fault to the end of the point: it is
             // checked where it is made (the helpers check what they return themselves).
@@ -178,6 +230,17 @@ public:
         while (stapel_.size() > 1)
             Entfernen(1);
         return true;
+    }
+
+    // The ways out of a point whose value made before it failed, with the x87 places that
+    // were in use there: emptied first, as a call would have found them.
+    void Ausgaenge_Schreiben() {
+        for (const auto& [marke, tiefe] : ausgaenge_) {
+            a_.bind(marke);
+            for (int k = 0; k < tiefe; ++k)
+                a_.fstp(x86::st0);
+            a_.jmp(helfer_fehler_);
+        }
     }
 
     void Konstanten_Schreiben() {
@@ -202,12 +265,14 @@ private:
     x86::Assembler& a_;
     const Formel& f_;
     Label helfer_fehler_; // where a helper's mark for the point goes, in eax
+    Vorab_Rahmen& vorab_;
     int plaetze_;
     std::vector<int> stapel_; // back() is st(0)
     std::vector<bool> gespeichert_;
     std::vector<std::pair<long double, Label>> konstanten_;
     std::vector<std::pair<double, Label>> doubles_;
     std::vector<std::pair<Schnelle_Basis, Label>> basen_;
+    std::vector<std::pair<Label, int>> ausgaenge_;
     // Per register, the constant it holds, where it holds one.
     std::vector<std::optional<long double>> konstant_ =
         std::vector<std::optional<long double>>(Register_Max);
@@ -317,8 +382,10 @@ private:
             a_.fld(x86::tword_ptr(Konstante(k)));
     }
 
-    bool Anweisung_Schreiben(const Anweisung& a, const Registersatz& lebt, bool basis_ist_x);
-    bool Anweisung_Rechnen(const Anweisung& a, const Registersatz& lebt, bool basis_ist_x);
+    bool Anweisung_Schreiben(const Anweisung& a, const Registersatz& lebt, bool basis_ist_x,
+                             bool ziel_ist_x);
+    bool Anweisung_Rechnen(const Anweisung& a, const Registersatz& lebt, bool basis_ist_x,
+                           bool ziel_ist_x);
     void Laden_Nach(int ziel, int quelle, bool negiert, const Registersatz& lebt);
     void Verknuepfen(Rechenart art, int ziel, Operand operand, const Anweisung& a);
     void Op(Rechenart art, const x86::St& rechts);
@@ -329,6 +396,7 @@ private:
     static x86::Mem Adresse(int reg);
     void Wurzel(int ziel, int argument, const Registersatz& lebt);
     void Rufen(const void* helfer);
+    bool Vorab_Lesen(int ziel, Vorab_Stelle stelle, const Registersatz& lebt);
 };
 
 void Punkt_Schreiber::Op(Rechenart art, const x86::St& rechts) {
@@ -511,6 +579,34 @@ void Punkt_Schreiber::Rufen(const void* helfer) {
     a_.jnz(helfer_fehler_);
 }
 
+// Where room is left, the call goes before the points: here the point reads its mark, and
+// leaves at a mark as it would after the call, then its value.
+bool Punkt_Schreiber::Vorab_Lesen(int ziel, Vorab_Stelle stelle, const Registersatz& lebt) {
+    const auto k = static_cast<int>(vorab_.stellen.size());
+    if (k >= vorab_.kapazitaet) return false;
+    stelle.werte = vorab_.erste + k * Vorab_Groesse;
+    stelle.marken = stelle.werte + Reihe_Laenge * 16;
+    vorab_.stellen.push_back(stelle);
+    a_.mov(x86::rcx, x86::r14);
+    a_.sub(x86::rcx, x86::qword_ptr(x86::rsp, vorab_.anfang));
+    a_.movzx(x86::eax, x86::byte_ptr(x86::rsp, x86::rcx, 0, stelle.marken));
+    a_.test(x86::eax, x86::eax);
+    // What is on the x87 stack, a value waiting below this side's places included.
+    const int belegt = static_cast<int>(stapel_.size()) + X87_Plaetze - plaetze_;
+    if (belegt == 0) {
+        a_.jnz(helfer_fehler_);
+    } else {
+        ausgaenge_.emplace_back(a_.newLabel(), belegt);
+        a_.jnz(ausgaenge_.back().first);
+    }
+    Vergessen(ziel);
+    Platz_Schaffen(1, lebt);
+    a_.shl(x86::rcx, 4);
+    a_.fld(x86::tword_ptr(x86::rsp, x86::rcx, 0, stelle.werte));
+    stapel_.push_back(ziel);
+    return true;
+}
+
 // Funktionen::Wurzel: the root of the x87 unit is the library's, correctly rounded; a
 // negative argument goes to the rows, which mark it.
 void Punkt_Schreiber::Wurzel(int ziel, int argument, const Registersatz& lebt) {
@@ -528,8 +624,8 @@ void Punkt_Schreiber::Wurzel(int ziel, int argument, const Registersatz& lebt) {
 }
 
 bool Punkt_Schreiber::Anweisung_Schreiben(const Anweisung& a, const Registersatz& lebt,
-                                          bool basis_ist_x) {
-    if (!Anweisung_Rechnen(a, lebt, basis_ist_x)) return false;
+                                          bool basis_ist_x, bool ziel_ist_x) {
+    if (!Anweisung_Rechnen(a, lebt, basis_ist_x, ziel_ist_x)) return false;
     switch (a.befehl) {
     case Befehl::Zahl:
         konstant_[a.ziel] = f_.Konstanten[a.quelle];
@@ -551,7 +647,7 @@ bool Punkt_Schreiber::Anweisung_Schreiben(const Anweisung& a, const Registersatz
 }
 
 bool Punkt_Schreiber::Anweisung_Rechnen(const Anweisung& a, const Registersatz& lebt,
-                                        bool basis_ist_x) {
+                                        bool basis_ist_x, bool ziel_ist_x) {
     const int ziel = a.ziel;
     switch (a.befehl) {
     case Befehl::Zahl:
@@ -584,15 +680,19 @@ bool Punkt_Schreiber::Anweisung_Rechnen(const Anweisung& a, const Registersatz& 
             Wurzel(ziel, argument, lebt);
             return true;
         }
+        const Funktionshelfer helfer = Funktionshelfer_Fuer(a.code);
+        const auto funktion = reinterpret_cast<std::uint64_t>(Rechenvorschrift_Tafel[a.code]);
+        if (argument == X_Register && Vorab_Lesen(ziel, {helfer.reihe, funktion, {}, 0, 0}, lebt))
+            return true;
         Registersatz behalten = lebt;
         if (argument != X_Register) behalten.set(static_cast<std::size_t>(argument));
         behalten.reset(static_cast<std::size_t>(ziel));
         if (argument == ziel) behalten.set(static_cast<std::size_t>(ziel));
         Rufen_Vorbereiten(behalten);
-        a_.mov(x86::rdi, reinterpret_cast<std::uint64_t>(Rechenvorschrift_Tafel[a.code]));
+        a_.mov(x86::rdi, funktion);
         a_.lea(x86::rsi, Adresse(argument));
         a_.lea(x86::rdx, Adresse(ziel));
-        Rufen(Funktionshelfer(a.code));
+        Rufen(helfer.punkt);
         gespeichert_[static_cast<std::size_t>(ziel)] = true;
         return true;
     }
@@ -616,6 +716,20 @@ bool Punkt_Schreiber::Anweisung_Rechnen(const Anweisung& a, const Registersatz& 
     // A general power: the base in ziel's slot (or, a constant, made ready when compiling),
     // the exponent where it is.
     const std::optional<long double> basis = konstant_[ziel];
+    if (basis && operand == Operand::X) {
+        basen_.emplace_back(Schnell_Basis(*basis), a_.newLabel());
+        if (Vorab_Lesen(
+                ziel,
+                {reinterpret_cast<const void*>(&Basis_Potenz_Reihe), 0, basen_.back().second, 0, 0},
+                lebt))
+            return true;
+        basen_.pop_back();
+    }
+    if (ziel_ist_x && operand != Operand::Register) {
+        Vorab_Stelle stelle{reinterpret_cast<const void*>(&Potenz_Von_X_Reihe), 0, {}, 0, 0};
+        if (operand == Operand::Zahl) stelle.daten_marke = Konstante(f_.Konstanten[a.quelle]);
+        if (Vorab_Lesen(ziel, stelle, lebt)) return true;
+    }
     Registersatz behalten = lebt;
     if (operand == Operand::Register) behalten.set(a.quelle);
     if (!basis) behalten.set(static_cast<std::size_t>(ziel));
@@ -649,7 +763,12 @@ bool Maschinen_Code_Schreiben(const Formel& links, const Formel* rechts, x86::As
     const int register_anzahl =
         std::max(links.Programm_Register, rechts != nullptr ? rechts->Programm_Register : 0);
     const int links_slot = register_anzahl;
-    const int rahmen = (register_anzahl + 1) * 16 + 8;
+    Vorab_Rahmen vorab;
+    vorab.anfang = (register_anzahl + 1) * 16;
+    vorab.erste = (register_anzahl + 2) * 16;
+    vorab.kapazitaet = std::min(Vorab_Max, Vorab_Moeglich(links) +
+                                               (rechts != nullptr ? Vorab_Moeglich(*rechts) : 0));
+    const int rahmen = vorab.erste + vorab.kapazitaet * Vorab_Groesse + 8;
     std::vector<bool> potenz_von_x = Potenz_Von_X(links);
     const std::vector<bool> rechts_potenz_von_x =
         rechts != nullptr ? Potenz_Von_X(*rechts) : std::vector<bool>{};
@@ -675,8 +794,13 @@ bool Maschinen_Code_Schreiben(const Formel& links, const Formel* rechts, x86::As
     const Label nachrechnen = a.newLabel();
     const Label markieren = a.newLabel();
     const Label helfer_fehler = a.newLabel();
+    const Label vorab_rufen = a.newLabel();
     a.test(x86::r15d, x86::r15d);
     a.jle(ende);
+    if (vorab.kapazitaet > 0) {
+        a.mov(x86::qword_ptr(x86::rsp, vorab.anfang), x86::r14);
+        a.jmp(vorab_rufen);
+    }
     a.bind(punkt);
     a.cmp(x86::byte_ptr(x86::r14), 0);
     a.jne(weiter);
@@ -693,7 +817,7 @@ bool Maschinen_Code_Schreiben(const Formel& links, const Formel* rechts, x86::As
         a.je(nachrechnen);
     }
     a.xor_(x86::ebx, x86::ebx);
-    Punkt_Schreiber links_schreiber(a, links, helfer_fehler);
+    Punkt_Schreiber links_schreiber(a, links, helfer_fehler, vorab);
     if (!links_schreiber.Schreiben(potenz_von_x)) return false;
     std::optional<Punkt_Schreiber> rechts_schreiber;
     if (rechts != nullptr) {
@@ -702,7 +826,7 @@ bool Maschinen_Code_Schreiben(const Formel& links, const Formel* rechts, x86::As
         // scan's l - r.
         const bool im_stapel = !Ruft(*rechts);
         if (!im_stapel) a.fstp(x86::tword_ptr(x86::rsp, links_slot * 16));
-        rechts_schreiber.emplace(a, *rechts, helfer_fehler,
+        rechts_schreiber.emplace(a, *rechts, helfer_fehler, vorab,
                                  im_stapel ? X87_Plaetze - 1 : X87_Plaetze);
         if (!rechts_schreiber->Schreiben(rechts_potenz_von_x)) return false;
         if (im_stapel)
@@ -751,6 +875,26 @@ bool Maschinen_Code_Schreiben(const Formel& links, const Formel* rechts, x86::As
     a.test(x86::bl, x86::bl);
     a.jz(markieren);
     a.jmp(nachrechnen);
+    links_schreiber.Ausgaenge_Schreiben();
+    if (rechts_schreiber) rechts_schreiber->Ausgaenge_Schreiben();
+    // The calls made before the points, each over the whole row (the x87 stack is empty).
+    if (vorab.kapazitaet > 0) {
+        a.bind(vorab_rufen);
+        for (const Vorab_Stelle& stelle : vorab.stellen) {
+            if (stelle.daten_marke)
+                a.lea(x86::rdi, x86::ptr(*stelle.daten_marke));
+            else
+                a.mov(x86::rdi, stelle.daten);
+            a.mov(x86::rsi, x86::r12);
+            a.mov(x86::edx, x86::r15d);
+            a.mov(x86::rcx, x86::r14);
+            a.lea(x86::r8, x86::ptr(x86::rsp, stelle.werte));
+            a.lea(x86::r9, x86::ptr(x86::rsp, stelle.marken));
+            a.mov(x86::rax, reinterpret_cast<std::uint64_t>(stelle.reihe));
+            a.call(x86::rax);
+        }
+        a.jmp(punkt);
+    }
     links_schreiber.Konstanten_Schreiben();
     if (rechts_schreiber) rechts_schreiber->Konstanten_Schreiben();
     return a.finalize() == kErrorOk;

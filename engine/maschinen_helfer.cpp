@@ -44,8 +44,8 @@ unsigned Funktion_Rufen(Rechenvorschrift funktion, const long double* argument,
 // gives a plain value for certain: neither errno nor the result needs a look then, and the
 // argument is not passed on through memory. Anything else goes the general way.
 template <bool (*Im_Bereich)(long double), long double (*Kern)(long double)>
-unsigned Kern_Rufen(Rechenvorschrift funktion, const long double* argument,
-                    long double* ergebnis) noexcept {
+[[gnu::always_inline]] inline unsigned
+Kern_Rufen(Rechenvorschrift funktion, const long double* argument, long double* ergebnis) noexcept {
     if (Im_Bereich(*argument)) {
         *ergebnis = Kern(*argument);
         return 0;
@@ -79,29 +79,43 @@ unsigned Potenz_Pruefen(long double ergebnis) noexcept {
     return std::isfinite(ergebnis) ? 0 : Ungewoehnlich;
 }
 
+// A helper over a row: each point not failed yet gets the value and mark the helper gives it,
+// the points one after the other in a loop of their own, so that the kernel of one point runs
+// while the next one's starts and no x87 register of the point's code waits in memory.
+template <unsigned (*Helfer)(Rechenvorschrift, const long double*, long double*)>
+void Funktion_Reihe(Rechenvorschrift funktion, const long double* x, int n,
+                    const unsigned char* gescheitert, long double* werte,
+                    unsigned char* marken) noexcept {
+    for (int i = 0; i < n; ++i)
+        if (gescheitert[i] == 0)
+            marken[i] = static_cast<unsigned char>(Helfer(funktion, &x[i], &werte[i]));
+}
+
+template <unsigned (*Helfer)(Rechenvorschrift, const long double*, long double*)>
+Funktionshelfer Paar() {
+    return {reinterpret_cast<const void*>(Helfer),
+            reinterpret_cast<const void*>(&Funktion_Reihe<Helfer>)};
+}
+
 } // namespace
 
-// The helper for a function word.
-const void* Funktionshelfer(unsigned char code) {
+Funktionshelfer Funktionshelfer_Fuer(unsigned char code) {
     using namespace Schnelle_Kerne;
-    if (code == Wort_Code("sin"))
-        return reinterpret_cast<const void*>(&Kern_Rufen<Winkel_Tauglich, Sinus_Im_Bereich>);
-    if (code == Wort_Code("cos"))
-        return reinterpret_cast<const void*>(&Kern_Rufen<Winkel_Tauglich, Kosinus_Im_Bereich>);
-    if (code == Wort_Code("tan"))
-        return reinterpret_cast<const void*>(&Kern_Rufen<Winkel_Tauglich, Tangens_Im_Bereich>);
-    if (code == Wort_Code("expn"))
-        return reinterpret_cast<const void*>(&Kern_Rufen<Exp_Im_Bereich, Exp_Kern>);
-    if (code == Wort_Code("ln"))
-        return reinterpret_cast<const void*>(&Kern_Rufen<Log_Im_Bereich, Ln>);
-    if (code == Wort_Code("log"))
-        return reinterpret_cast<const void*>(&Kern_Rufen<Log_Im_Bereich, Log10>);
-    return reinterpret_cast<const void*>(&Funktion_Rufen);
+    if (code == Wort_Code("sin")) return Paar<Kern_Rufen<Winkel_Tauglich, Sinus_Im_Bereich>>();
+    if (code == Wort_Code("cos")) return Paar<Kern_Rufen<Winkel_Tauglich, Kosinus_Im_Bereich>>();
+    if (code == Wort_Code("tan")) return Paar<Kern_Rufen<Winkel_Tauglich, Tangens_Im_Bereich>>();
+    if (code == Wort_Code("expn")) return Paar<Kern_Rufen<Exp_Im_Bereich, Exp_Kern>>();
+    if (code == Wort_Code("ln")) return Paar<Kern_Rufen<Log_Im_Bereich, Ln>>();
+    if (code == Wort_Code("log")) return Paar<Kern_Rufen<Log_Im_Bereich, Log10>>();
+    return Paar<Funktion_Rufen>();
 }
+
+namespace {
 
 // Where the base is one whose logarithm the kernel takes and the exponent a general one, the
 // kernel inline, as Schnell_Potenz would call it.
-unsigned Potenz_Rufen(long double* basis, const long double* exponent) noexcept {
+[[gnu::always_inline]] inline unsigned Potenz(long double* basis,
+                                              const long double* exponent) noexcept {
     if (Schnelle_Kerne::Gewoehnliche_Basis(*basis) && Allgemeiner_Exponent(*exponent) &&
         Schnelle_Kerne::Potenz_Kern(Schnelle_Kerne::Ln_Kern(*basis), *exponent, *basis))
         return 0;
@@ -110,8 +124,9 @@ unsigned Potenz_Rufen(long double* basis, const long double* exponent) noexcept 
     return Potenz_Pruefen(*basis);
 }
 
-unsigned Basis_Potenz_Rufen(const Schnelle_Basis* basis, const long double* exponent,
-                            long double* ergebnis) noexcept {
+[[gnu::always_inline]] inline unsigned Basis_Potenz(const Schnelle_Basis* basis,
+                                                    const long double* exponent,
+                                                    long double* ergebnis) noexcept {
     if (basis->gewoehnlich && Allgemeiner_Exponent(*exponent) &&
         Schnelle_Kerne::Potenz_Kern(basis->ln_hoch, basis->ln_tief, *exponent, *ergebnis))
         return 0;
@@ -120,4 +135,33 @@ unsigned Basis_Potenz_Rufen(const Schnelle_Basis* basis, const long double* expo
         return Schnell_Potenz(*basis, b);
     });
     return Potenz_Pruefen(*ergebnis);
+}
+
+} // namespace
+
+unsigned Potenz_Rufen(long double* basis, const long double* exponent) noexcept {
+    return Potenz(basis, exponent);
+}
+
+void Potenz_Von_X_Reihe(const long double* exponent, const long double* x, int n,
+                        const unsigned char* gescheitert, long double* werte,
+                        unsigned char* marken) noexcept {
+    for (int i = 0; i < n; ++i) {
+        if (gescheitert[i] != 0) continue;
+        werte[i] = x[i];
+        marken[i] = static_cast<unsigned char>(Potenz(&werte[i], exponent ? exponent : &x[i]));
+    }
+}
+
+unsigned Basis_Potenz_Rufen(const Schnelle_Basis* basis, const long double* exponent,
+                            long double* ergebnis) noexcept {
+    return Basis_Potenz(basis, exponent, ergebnis);
+}
+
+void Basis_Potenz_Reihe(const Schnelle_Basis* basis, const long double* x, int n,
+                        const unsigned char* gescheitert, long double* werte,
+                        unsigned char* marken) noexcept {
+    for (int i = 0; i < n; ++i)
+        if (gescheitert[i] == 0)
+            marken[i] = static_cast<unsigned char>(Basis_Potenz(basis, &x[i], &werte[i]));
 }

@@ -9,14 +9,30 @@
 // when the machine code starts (Kompilat::Reihe_Auswerten) and is put back to 0 wherever it
 // was set.
 
-// The helper for a function word: unsigned (Rechenvorschrift, const long double* argument,
-// long double* ergebnis).
-const void* Funktionshelfer(unsigned char code);
+// The helpers for a function word: for one point, unsigned (Rechenvorschrift, const long
+// double* argument, long double* ergebnis); for a function of x itself, the same over a row
+// before its points: void (Rechenvorschrift, const long double* x, int n, const unsigned char*
+// gescheitert, long double* werte, unsigned char* marken), which gives each point not failed
+// yet the value and the return value of the point's helper.
+struct Funktionshelfer {
+    const void* punkt;
+    const void* reihe;
+};
+Funktionshelfer Funktionshelfer_Fuer(unsigned char code);
 
 // basis := basis^exponent, as Formel::Potenz.
 unsigned Potenz_Rufen(long double* basis, const long double* exponent) noexcept;
+// The same for x^exponent over a row before its points, as the function words' row helpers;
+// x^x where exponent is null.
+void Potenz_Von_X_Reihe(const long double* exponent, const long double* x, int n,
+                        const unsigned char* gescheitert, long double* werte,
+                        unsigned char* marken) noexcept;
 
 // ergebnis := a^exponent for a constant base a, its logarithm made when compiling (3.7^x,
 // 2^x, e^x).
 unsigned Basis_Potenz_Rufen(const Schnelle_Basis* basis, const long double* exponent,
                             long double* ergebnis) noexcept;
+// The same for a^x over a row before its points, as the function words' row helpers.
+void Basis_Potenz_Reihe(const Schnelle_Basis* basis, const long double* x, int n,
+                        const unsigned char* gescheitert, long double* werte,
+                        unsigned char* marken) noexcept;

@@ -161,6 +161,11 @@ INSTANTIATE_TEST_SUITE_P(
         // logarithms
         "sin(x*131072)", "cos(x*2^-32)", "tan(x*131072)-tan(x*2^-32)", "expn(x*11355)",
         "ln(x*10^15)", "log(x*10^15)",
+        // functions and powers of x made for the whole row before its points: failing with
+        // values on the x87 stack, after an earlier check asked for the rows, and more of them
+        // than the frame has room for, so that the rest are called at the point
+        "x*2+ln(x)", "(x+1)*(x+2)+tan(x)*cot(x)", "x^5.3", "x^-2.5", "(x+1)/x^x",
+        "sin(x)+cos(x)+tan(x)+ln(x)+log(x)+expn(x)+2^x+3^x+x^x+x^0.7+sqrt(x)",
         // values that nothing reads: a pole or an overflow in them still fails the point
         "2.X(-x)^2(x+1(1*(x+1))^X/", "2^x(x*10^4000*10^4000)/", "3(x^64*x^64*x^64)/"));
 
@@ -190,6 +195,8 @@ TEST(Kompilat, LeavesOnlyTheUnusualPointsToTheRows) {
         {"cot(x)", 1, 0}, // the pole at 0
         // after the root of x < 0 asked for the rows, ln's verdict on those is not taken
         {"sqrt(x)+ln(x)", 33, 32},
+        // ln made before the points fails them with 2x waiting on the x87 stack
+        {"x*2+ln(x)", 33, 0},
     };
     for (const Fall& fall : faelle) {
         Formel f = Uebersetzt(fall.text);
