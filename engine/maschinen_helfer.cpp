@@ -2,10 +2,12 @@
 #include "engine/fehlschlag.h"
 #include "engine/maschinen_code.h"
 #include "engine/potenz_regeln.h"
+#include "engine/reihe.h"
 #include "engine/schnelle_kerne.h"
 #include "engine/schnelle_winkel_kerne.h"
 #include "engine/woerter.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 
@@ -91,6 +93,38 @@ void Funktion_Reihe(Rechenvorschrift funktion, const long double* x, int n,
             marken[i] = static_cast<unsigned char>(Helfer(funktion, &x[i], &werte[i]));
 }
 
+// tan over a row in passes: sin and cos of a point together hold more values than the x87
+// stack has places, and about a dozen of them went to memory and back per point. The same
+// operations on the same values as Tangens_Im_Bereich, so the same bits.
+void Tangens_Reihe(Rechenvorschrift funktion, const long double* x, int n,
+                   const unsigned char* gescheitert, long double* werte,
+                   unsigned char* marken) noexcept {
+    using namespace Schnelle_Kerne;
+    for (int von = 0; von < n; von += Reihe_Laenge) {
+        const int bis = std::min(n, von + Reihe_Laenge);
+        int stelle[Reihe_Laenge];
+        Reduziert red[Reihe_Laenge];
+        Doppelt sinus[Reihe_Laenge];
+        int m = 0;
+        for (int i = von; i < bis; ++i) {
+            if (gescheitert[i] != 0) continue;
+            if (!Winkel_Tauglich(x[i])) {
+                marken[i] = static_cast<unsigned char>(Funktion_Rufen(funktion, &x[i], &werte[i]));
+                continue;
+            }
+            stelle[m] = i;
+            red[m] = Reduzieren(x[i]);
+            ++m;
+        }
+        for (int k = 0; k < m; ++k)
+            sinus[k] = Sinus_Kern(red[k].r);
+        for (int k = 0; k < m; ++k) {
+            werte[stelle[k]] = Tangens_Aus(sinus[k], Kosinus_Kern(red[k].r), red[k].viertel);
+            marken[stelle[k]] = 0;
+        }
+    }
+}
+
 template <unsigned (*Helfer)(Rechenvorschrift, const long double*, long double*)>
 Funktionshelfer Paar() {
     return {reinterpret_cast<const void*>(Helfer),
@@ -103,7 +137,9 @@ Funktionshelfer Funktionshelfer_Fuer(unsigned char code) {
     using namespace Schnelle_Kerne;
     if (code == Wort_Code("sin")) return Paar<Kern_Rufen<Winkel_Tauglich, Sinus_Im_Bereich>>();
     if (code == Wort_Code("cos")) return Paar<Kern_Rufen<Winkel_Tauglich, Kosinus_Im_Bereich>>();
-    if (code == Wort_Code("tan")) return Paar<Kern_Rufen<Winkel_Tauglich, Tangens_Im_Bereich>>();
+    if (code == Wort_Code("tan"))
+        return {reinterpret_cast<const void*>(&Kern_Rufen<Winkel_Tauglich, Tangens_Im_Bereich>),
+                reinterpret_cast<const void*>(&Tangens_Reihe)};
     if (code == Wort_Code("expn")) return Paar<Kern_Rufen<Exp_Im_Bereich, Exp_Kern>>();
     if (code == Wort_Code("ln")) return Paar<Kern_Rufen<Log_Im_Bereich, Ln>>();
     if (code == Wort_Code("log")) return Paar<Kern_Rufen<Log_Im_Bereich, Log10>>();

@@ -138,13 +138,12 @@ inline Doppelt Negiert(Doppelt a) noexcept {
     }
 }
 
-[[gnu::always_inline]] inline long double Tangens_Im_Bereich(long double x) noexcept {
-    const Reduziert red = Reduzieren(x);
-    const Doppelt sinus = Sinus_Kern(red.r);
-    const Doppelt kosinus = Kosinus_Kern(red.r);
+// tan from sin and cos of the reduced argument and its quarter.
+[[gnu::always_inline]] inline long double Tangens_Aus(const Doppelt& sinus, const Doppelt& kosinus,
+                                                      unsigned viertel) noexcept {
     // tan = sin/cos in even quarters, -cos/sin in odd ones; the quotient of the two pairs
     // with its remainder, so that it rounds once.
-    const bool gerade = (red.viertel & 1U) == 0;
+    const bool gerade = (viertel & 1U) == 0;
     const Doppelt zaehler = gerade ? sinus : Negiert(kosinus);
     const Doppelt nenner = gerade ? kosinus : sinus;
     // The quotient's first 32 bits q1, so that q1 times the halves of the denominator (split
@@ -156,6 +155,11 @@ inline Doppelt Negiert(Doppelt a) noexcept {
         (((zaehler.hoch - q1 * n.hoch) - q1 * n.tief) + (zaehler.tief - q1 * nenner.tief)) *
         kehrwert;
     return q1 + rest;
+}
+
+[[gnu::always_inline]] inline long double Tangens_Im_Bereich(long double x) noexcept {
+    const Reduziert red = Reduzieren(x);
+    return Tangens_Aus(Sinus_Kern(red.r), Kosinus_Kern(red.r), red.viertel);
 }
 
 } // namespace Schnelle_Kerne
