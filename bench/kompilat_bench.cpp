@@ -124,5 +124,7 @@ BENCHMARK_CAPTURE(MuParser_Messen, sinus_muparser, "5*sin(x)");
 BENCHMARK_CAPTURE(Zeilen_Messen, basis_potenz_kompiliert, "3^x", true);
 BENCHMARK_CAPTURE(Zeilen_Messen, zwei_basis_potenzen_kompiliert, "7*2^x-3^x-32.28855158", true);
 BENCHMARK_CAPTURE(Zeilen_Messen, potenz_kompiliert, "(x+6)^(1/3)", true);
+BENCHMARK_CAPTURE(Zeilen_Messen, x_hoch_x_kompiliert, "x^x", true);
+BENCHMARK_CAPTURE(Zeilen_Messen, x_hoch_zahl_kompiliert, "x^5.3", true);
 BENCHMARK_CAPTURE(Zeilen_Messen, tangens_kompiliert, "tan(x)-0.5", true);
 BENCHMARK_CAPTURE(Zeilen_Messen, kosinus_sinus_kompiliert, "cos(x)-sin(x)", true);

@@ -150,14 +150,19 @@ namespace {
 
 // Where the base is one whose logarithm the kernel takes and the exponent a general one, the
 // kernel inline, as Schnell_Potenz would call it.
+// Where the kernel does not take the power: the rules and the library's power.
+unsigned Potenz_Ohne_Kern(long double* basis, const long double* exponent) noexcept {
+    if (!std::isfinite(*basis) || !std::isfinite(*exponent)) return Ungewoehnlich;
+    *basis = Formel::Potenz(*basis, *exponent);
+    return Potenz_Pruefen(*basis);
+}
+
 [[gnu::always_inline]] inline unsigned Potenz(long double* basis,
                                               const long double* exponent) noexcept {
     if (Schnelle_Kerne::Gewoehnliche_Basis(*basis) && Allgemeiner_Exponent(*exponent) &&
         Schnelle_Kerne::Potenz_Kern(Schnelle_Kerne::Ln_Kern(*basis), *exponent, *basis))
         return 0;
-    if (!std::isfinite(*basis) || !std::isfinite(*exponent)) return Ungewoehnlich;
-    *basis = Formel::Potenz(*basis, *exponent);
-    return Potenz_Pruefen(*basis);
+    return Potenz_Ohne_Kern(basis, exponent);
 }
 
 [[gnu::always_inline]] inline unsigned Basis_Potenz(const Schnelle_Basis* basis,
@@ -179,13 +184,36 @@ unsigned Potenz_Rufen(long double* basis, const long double* exponent) noexcept 
     return Potenz(basis, exponent);
 }
 
+// In two passes, as tan: first the logarithms of the bases the kernel takes, then the powers;
+// Potenz's steps in its order for each point, so the same bits and marks.
 void Potenz_Von_X_Reihe(const long double* exponent, const long double* x, int n,
                         const unsigned char* gescheitert, long double* werte,
                         unsigned char* marken) noexcept {
-    for (int i = 0; i < n; ++i) {
-        if (gescheitert[i] != 0) continue;
-        werte[i] = x[i];
-        marken[i] = static_cast<unsigned char>(Potenz(&werte[i], exponent ? exponent : &x[i]));
+    using namespace Schnelle_Kerne;
+    for (int von = 0; von < n; von += Reihe_Laenge) {
+        const int bis = std::min(n, von + Reihe_Laenge);
+        int stelle[Reihe_Laenge];
+        Doppelt ln[Reihe_Laenge];
+        int m = 0;
+        for (int i = von; i < bis; ++i) {
+            if (gescheitert[i] != 0) continue;
+            werte[i] = x[i];
+            const long double* e = exponent ? exponent : &x[i];
+            if (Gewoehnliche_Basis(x[i]) && Allgemeiner_Exponent(*e)) {
+                stelle[m] = i;
+                ln[m] = Ln_Kern(x[i]);
+                ++m;
+                continue;
+            }
+            marken[i] = static_cast<unsigned char>(Potenz_Ohne_Kern(&werte[i], e));
+        }
+        for (int k = 0; k < m; ++k) {
+            const int i = stelle[k];
+            const long double* e = exponent ? exponent : &x[i];
+            marken[i] = Potenz_Kern(ln[k], *e, werte[i])
+                            ? 0
+                            : static_cast<unsigned char>(Potenz_Ohne_Kern(&werte[i], e));
+        }
     }
 }
 
