@@ -396,7 +396,7 @@ private:
     static x86::Mem Adresse(int reg);
     void Wurzel(int ziel, int argument, const Registersatz& lebt);
     void Rufen(const void* helfer);
-    bool Vorab_Lesen(int ziel, Vorab_Stelle stelle, const Registersatz& lebt);
+    bool Vorab_Lesen(int ziel, Vorab_Stelle stelle);
 };
 
 void Punkt_Schreiber::Op(Rechenart art, const x86::St& rechts) {
@@ -581,7 +581,7 @@ void Punkt_Schreiber::Rufen(const void* helfer) {
 
 // Where room is left, the call goes before the points: here the point reads its mark, and
 // leaves at a mark as it would after the call, then its value.
-bool Punkt_Schreiber::Vorab_Lesen(int ziel, Vorab_Stelle stelle, const Registersatz& lebt) {
+bool Punkt_Schreiber::Vorab_Lesen(int ziel, Vorab_Stelle stelle) {
     const auto k = static_cast<int>(vorab_.stellen.size());
     if (k >= vorab_.kapazitaet) return false;
     stelle.werte = vorab_.erste + k * Vorab_Groesse;
@@ -600,7 +600,8 @@ bool Punkt_Schreiber::Vorab_Lesen(int ziel, Vorab_Stelle stelle, const Registers
         a_.jnz(ausgaenge_.back().first);
     }
     Vergessen(ziel);
-    Platz_Schaffen(1, lebt);
+    // Nothing needs to stay on the stack for the load: the deepest register goes to its slot.
+    Platz_Schaffen(1, Registersatz{});
     a_.shl(x86::rcx, 4);
     a_.fld(x86::tword_ptr(x86::rsp, x86::rcx, 0, stelle.werte));
     stapel_.push_back(ziel);
@@ -682,7 +683,7 @@ bool Punkt_Schreiber::Anweisung_Rechnen(const Anweisung& a, const Registersatz& 
         }
         const Funktionshelfer helfer = Funktionshelfer_Fuer(a.code);
         const auto funktion = reinterpret_cast<std::uint64_t>(Rechenvorschrift_Tafel[a.code]);
-        if (argument == X_Register && Vorab_Lesen(ziel, {helfer.reihe, funktion, {}, 0, 0}, lebt))
+        if (argument == X_Register && Vorab_Lesen(ziel, {helfer.reihe, funktion, {}, 0, 0}))
             return true;
         Registersatz behalten = lebt;
         if (argument != X_Register) behalten.set(static_cast<std::size_t>(argument));
@@ -718,17 +719,15 @@ bool Punkt_Schreiber::Anweisung_Rechnen(const Anweisung& a, const Registersatz& 
     const std::optional<long double> basis = konstant_[ziel];
     if (basis && operand == Operand::X) {
         basen_.emplace_back(Schnell_Basis(*basis), a_.newLabel());
-        if (Vorab_Lesen(
-                ziel,
-                {reinterpret_cast<const void*>(&Basis_Potenz_Reihe), 0, basen_.back().second, 0, 0},
-                lebt))
+        if (Vorab_Lesen(ziel, {reinterpret_cast<const void*>(&Basis_Potenz_Reihe), 0,
+                               basen_.back().second, 0, 0}))
             return true;
         basen_.pop_back();
     }
     if (ziel_ist_x && operand != Operand::Register) {
         Vorab_Stelle stelle{reinterpret_cast<const void*>(&Potenz_Von_X_Reihe), 0, {}, 0, 0};
         if (operand == Operand::Zahl) stelle.daten_marke = Konstante(f_.Konstanten[a.quelle]);
-        if (Vorab_Lesen(ziel, stelle, lebt)) return true;
+        if (Vorab_Lesen(ziel, stelle)) return true;
     }
     Registersatz behalten = lebt;
     if (operand == Operand::Register) behalten.set(a.quelle);

@@ -165,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         // values on the x87 stack, after an earlier check asked for the rows, and more of them
         // than the frame has room for, so that the rest are called at the point
         "x*2+ln(x)", "(x+1)*(x+2)+tan(x)*cot(x)", "x^5.3", "x^-2.5", "(x+1)/x^x",
+        "x*(x+1)-(x*2+(x*3-(x*4+(x*5-(x*6+(x*7-(x*8+(x*9-sin(x)))))))))",
         "sin(x)+cos(x)+tan(x)+ln(x)+log(x)+expn(x)+2^x+3^x+x^x+x^0.7+sqrt(x)",
         // values that nothing reads: a pole or an overflow in them still fails the point
         "2.X(-x)^2(x+1(1*(x+1))^X/", "2^x(x*10^4000*10^4000)/", "3(x^64*x^64*x^64)/"));
