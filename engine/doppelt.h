@@ -28,14 +28,19 @@ inline Doppelt Halbieren(long double a) noexcept {
     return {hoch, a - hoch};
 }
 
-// a * b exactly (Dekker's product), for products far from overflow and underflow.
-inline Doppelt Produkt_Exakt(long double a, long double b) noexcept {
+// a * b exactly (Dekker's product) with b's halves y given, for products far from overflow
+// and underflow.
+inline Doppelt Produkt_Aus_Haelften(long double a, long double b, const Doppelt& y) noexcept {
     const long double p = a * b;
     const Doppelt x = Halbieren(a);
-    const Doppelt y = Halbieren(b);
     const long double fehler =
         ((x.hoch * y.hoch - p) + x.hoch * y.tief + x.tief * y.hoch) + x.tief * y.tief;
     return {p, fehler};
+}
+
+// a * b exactly.
+inline Doppelt Produkt_Exakt(long double a, long double b) noexcept {
+    return Produkt_Aus_Haelften(a, b, Halbieren(b));
 }
 
 // A factor of many products, split once: its halves have at most 32 bits, so that doubles
@@ -53,13 +58,7 @@ inline Halbierter_Faktor Faktor_Halbieren(long double b) noexcept {
 
 // Produkt_Exakt(a, b.wert), bit for bit, with b split beforehand.
 inline Doppelt Produkt_Exakt(long double a, const Halbierter_Faktor& b) noexcept {
-    const long double p = a * b.wert;
-    const Doppelt x = Halbieren(a);
-    const long double y_hoch = b.hoch;
-    const long double y_tief = b.tief;
-    const long double fehler =
-        ((x.hoch * y_hoch - p) + x.hoch * y_tief + x.tief * y_hoch) + x.tief * y_tief;
-    return {p, fehler};
+    return Produkt_Aus_Haelften(a, b.wert, {b.hoch, b.tief});
 }
 
 // a * a exactly, with one split instead of two.

@@ -41,18 +41,17 @@ constexpr int Hilfswert = -1;            // a constant loaded for one instructio
 constexpr int X87_Plaetze = 8;
 using Registersatz = std::bitset<Register_Max + 1>;
 
-// A call made for the row before its points: its values and marks wait in the frame, at
-// Werte and Marken, for point i at i * 16 and i.
+// A call made for the row before its points: the row helper and what it gets first, as a
+// number or where it stands in the code's data.
 struct Vorab_Stelle {
-    const void* reihe; // the row helper
+    const void* reihe;
     std::uint64_t daten = 0;
-    std::optional<Label> daten_marke; // where daten is in the code's data instead
-    int werte = 0;
-    int marken = 0;
+    std::optional<Label> daten_marke;
 };
 
 // Room for the calls made before the points, behind the slots in the frame, and the offset of
-// the slot that keeps where the row's marks start (the point's index is r14 less it).
+// the slot that keeps where the row's marks start (the point's index is r14 less it). The
+// values and marks of call k wait at Werte(k) and Marken(k), for point i at i * 16 and i.
 constexpr int Vorab_Max = 8;
 constexpr int Vorab_Groesse = Reihe_Laenge * 16 + Reihe_Laenge;
 static_assert(Vorab_Groesse % 16 == 0);
@@ -61,6 +60,10 @@ struct Vorab_Rahmen {
     int erste = 0;
     int kapazitaet = 0;
     std::vector<Vorab_Stelle> stellen;
+
+    bool Frei() const { return static_cast<int>(stellen.size()) < kapazitaet; }
+    int Werte(std::size_t k) const { return erste + static_cast<int>(k) * Vorab_Groesse; }
+    int Marken(std::size_t k) const { return Werte(k) + Reihe_Laenge * 16; }
 };
 
 // At most the calls of a program that may be made before the points: a function of x other
@@ -396,7 +399,7 @@ private:
     static x86::Mem Adresse(int reg);
     void Wurzel(int ziel, int argument, const Registersatz& lebt);
     void Rufen(const void* helfer);
-    bool Vorab_Lesen(int ziel, Vorab_Stelle stelle);
+    bool Vorab_Lesen(int ziel, const Vorab_Stelle& stelle);
 };
 
 void Punkt_Schreiber::Op(Rechenart art, const x86::St& rechts) {
@@ -581,15 +584,13 @@ void Punkt_Schreiber::Rufen(const void* helfer) {
 
 // Where room is left, the call goes before the points: here the point reads its mark, and
 // leaves at a mark as it would after the call, then its value.
-bool Punkt_Schreiber::Vorab_Lesen(int ziel, Vorab_Stelle stelle) {
-    const auto k = static_cast<int>(vorab_.stellen.size());
-    if (k >= vorab_.kapazitaet) return false;
-    stelle.werte = vorab_.erste + k * Vorab_Groesse;
-    stelle.marken = stelle.werte + Reihe_Laenge * 16;
+bool Punkt_Schreiber::Vorab_Lesen(int ziel, const Vorab_Stelle& stelle) {
+    if (!vorab_.Frei()) return false;
+    const std::size_t k = vorab_.stellen.size();
     vorab_.stellen.push_back(stelle);
     a_.mov(x86::rcx, x86::r14);
     a_.sub(x86::rcx, x86::qword_ptr(x86::rsp, vorab_.anfang));
-    a_.movzx(x86::eax, x86::byte_ptr(x86::rsp, x86::rcx, 0, stelle.marken));
+    a_.movzx(x86::eax, x86::byte_ptr(x86::rsp, x86::rcx, 0, vorab_.Marken(k)));
     a_.test(x86::eax, x86::eax);
     // What is on the x87 stack, a value waiting below this side's places included.
     const int belegt = static_cast<int>(stapel_.size()) + X87_Plaetze - plaetze_;
@@ -603,7 +604,7 @@ bool Punkt_Schreiber::Vorab_Lesen(int ziel, Vorab_Stelle stelle) {
     // Nothing needs to stay on the stack for the load: the deepest register goes to its slot.
     Platz_Schaffen(1, Registersatz{});
     a_.shl(x86::rcx, 4);
-    a_.fld(x86::tword_ptr(x86::rsp, x86::rcx, 0, stelle.werte));
+    a_.fld(x86::tword_ptr(x86::rsp, x86::rcx, 0, vorab_.Werte(k)));
     stapel_.push_back(ziel);
     return true;
 }
@@ -683,8 +684,7 @@ bool Punkt_Schreiber::Anweisung_Rechnen(const Anweisung& a, const Registersatz& 
         }
         const Funktionshelfer helfer = Funktionshelfer_Fuer(a.code);
         const auto funktion = reinterpret_cast<std::uint64_t>(Rechenvorschrift_Tafel[a.code]);
-        if (argument == X_Register && Vorab_Lesen(ziel, {helfer.reihe, funktion, {}, 0, 0}))
-            return true;
+        if (argument == X_Register && Vorab_Lesen(ziel, {helfer.reihe, funktion, {}})) return true;
         Registersatz behalten = lebt;
         if (argument != X_Register) behalten.set(static_cast<std::size_t>(argument));
         behalten.reset(static_cast<std::size_t>(ziel));
@@ -717,15 +717,13 @@ bool Punkt_Schreiber::Anweisung_Rechnen(const Anweisung& a, const Registersatz& 
     // A general power: the base in ziel's slot (or, a constant, made ready when compiling),
     // the exponent where it is.
     const std::optional<long double> basis = konstant_[ziel];
-    if (basis && operand == Operand::X) {
+    if (basis && operand == Operand::X && vorab_.Frei()) {
         basen_.emplace_back(Schnell_Basis(*basis), a_.newLabel());
-        if (Vorab_Lesen(ziel, {reinterpret_cast<const void*>(&Basis_Potenz_Reihe), 0,
-                               basen_.back().second, 0, 0}))
-            return true;
-        basen_.pop_back();
+        return Vorab_Lesen(
+            ziel, {reinterpret_cast<const void*>(&Basis_Potenz_Reihe), 0, basen_.back().second});
     }
     if (ziel_ist_x && operand != Operand::Register) {
-        Vorab_Stelle stelle{reinterpret_cast<const void*>(&Potenz_Von_X_Reihe), 0, {}, 0, 0};
+        Vorab_Stelle stelle{reinterpret_cast<const void*>(&Potenz_Von_X_Reihe), 0, {}};
         if (operand == Operand::Zahl) stelle.daten_marke = Konstante(f_.Konstanten[a.quelle]);
         if (Vorab_Lesen(ziel, stelle)) return true;
     }
@@ -879,7 +877,8 @@ bool Maschinen_Code_Schreiben(const Formel& links, const Formel* rechts, x86::As
     // The calls made before the points, each over the whole row (the x87 stack is empty).
     if (vorab.kapazitaet > 0) {
         a.bind(vorab_rufen);
-        for (const Vorab_Stelle& stelle : vorab.stellen) {
+        for (std::size_t k = 0; k < vorab.stellen.size(); ++k) {
+            const Vorab_Stelle& stelle = vorab.stellen[k];
             if (stelle.daten_marke)
                 a.lea(x86::rdi, x86::ptr(*stelle.daten_marke));
             else
@@ -887,8 +886,8 @@ bool Maschinen_Code_Schreiben(const Formel& links, const Formel* rechts, x86::As
             a.mov(x86::rsi, x86::r12);
             a.mov(x86::edx, x86::r15d);
             a.mov(x86::rcx, x86::r14);
-            a.lea(x86::r8, x86::ptr(x86::rsp, stelle.werte));
-            a.lea(x86::r9, x86::ptr(x86::rsp, stelle.marken));
+            a.lea(x86::r8, x86::ptr(x86::rsp, vorab.Werte(k)));
+            a.lea(x86::r9, x86::ptr(x86::rsp, vorab.Marken(k)));
             a.mov(x86::rax, reinterpret_cast<std::uint64_t>(stelle.reihe));
             a.call(x86::rax);
         }

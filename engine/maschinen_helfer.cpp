@@ -7,7 +7,6 @@
 #include "engine/schnelle_winkel_kerne.h"
 #include "engine/woerter.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cmath>
 
@@ -100,28 +99,25 @@ void Tangens_Reihe(Rechenvorschrift funktion, const long double* x, int n,
                    const unsigned char* gescheitert, long double* werte,
                    unsigned char* marken) noexcept {
     using namespace Schnelle_Kerne;
-    for (int von = 0; von < n; von += Reihe_Laenge) {
-        const int bis = std::min(n, von + Reihe_Laenge);
-        int stelle[Reihe_Laenge];
-        Reduziert red[Reihe_Laenge];
-        Doppelt sinus[Reihe_Laenge];
-        int m = 0;
-        for (int i = von; i < bis; ++i) {
-            if (gescheitert[i] != 0) continue;
-            if (!Winkel_Tauglich(x[i])) {
-                marken[i] = static_cast<unsigned char>(Funktion_Rufen(funktion, &x[i], &werte[i]));
-                continue;
-            }
-            stelle[m] = i;
-            red[m] = Reduzieren(x[i]);
-            ++m;
+    int stelle[Reihe_Laenge];
+    Reduziert red[Reihe_Laenge];
+    Doppelt sinus[Reihe_Laenge];
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        if (gescheitert[i] != 0) continue;
+        if (!Winkel_Tauglich(x[i])) {
+            marken[i] = static_cast<unsigned char>(Funktion_Rufen(funktion, &x[i], &werte[i]));
+            continue;
         }
-        for (int k = 0; k < m; ++k)
-            sinus[k] = Sinus_Kern(red[k].r);
-        for (int k = 0; k < m; ++k) {
-            werte[stelle[k]] = Tangens_Aus(sinus[k], Kosinus_Kern(red[k].r), red[k].viertel);
-            marken[stelle[k]] = 0;
-        }
+        stelle[m] = i;
+        red[m] = Reduzieren(x[i]);
+        ++m;
+    }
+    for (int k = 0; k < m; ++k)
+        sinus[k] = Sinus_Kern(red[k].r);
+    for (int k = 0; k < m; ++k) {
+        werte[stelle[k]] = Tangens_Aus(sinus[k], Kosinus_Kern(red[k].r), red[k].viertel);
+        marken[stelle[k]] = 0;
     }
 }
 
@@ -148,8 +144,6 @@ Funktionshelfer Funktionshelfer_Fuer(unsigned char code) {
 
 namespace {
 
-// Where the base is one whose logarithm the kernel takes and the exponent a general one, the
-// kernel inline, as Schnell_Potenz would call it.
 // Where the kernel does not take the power: the rules and the library's power.
 unsigned Potenz_Ohne_Kern(long double* basis, const long double* exponent) noexcept {
     if (!std::isfinite(*basis) || !std::isfinite(*exponent)) return Ungewoehnlich;
@@ -157,6 +151,8 @@ unsigned Potenz_Ohne_Kern(long double* basis, const long double* exponent) noexc
     return Potenz_Pruefen(*basis);
 }
 
+// Where the base is one whose logarithm the kernel takes and the exponent a general one, the
+// kernel inline, as Schnell_Potenz would call it.
 [[gnu::always_inline]] inline unsigned Potenz(long double* basis,
                                               const long double* exponent) noexcept {
     if (Schnelle_Kerne::Gewoehnliche_Basis(*basis) && Allgemeiner_Exponent(*exponent) &&
@@ -190,30 +186,27 @@ void Potenz_Von_X_Reihe(const long double* exponent, const long double* x, int n
                         const unsigned char* gescheitert, long double* werte,
                         unsigned char* marken) noexcept {
     using namespace Schnelle_Kerne;
-    for (int von = 0; von < n; von += Reihe_Laenge) {
-        const int bis = std::min(n, von + Reihe_Laenge);
-        int stelle[Reihe_Laenge];
-        Doppelt ln[Reihe_Laenge];
-        int m = 0;
-        for (int i = von; i < bis; ++i) {
-            if (gescheitert[i] != 0) continue;
-            werte[i] = x[i];
-            const long double* e = exponent ? exponent : &x[i];
-            if (Gewoehnliche_Basis(x[i]) && Allgemeiner_Exponent(*e)) {
-                stelle[m] = i;
-                ln[m] = Ln_Kern(x[i]);
-                ++m;
-                continue;
-            }
-            marken[i] = static_cast<unsigned char>(Potenz_Ohne_Kern(&werte[i], e));
+    int stelle[Reihe_Laenge];
+    Doppelt ln[Reihe_Laenge];
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        if (gescheitert[i] != 0) continue;
+        werte[i] = x[i];
+        const long double* e = exponent ? exponent : &x[i];
+        if (Gewoehnliche_Basis(x[i]) && Allgemeiner_Exponent(*e)) {
+            stelle[m] = i;
+            ln[m] = Ln_Kern(x[i]);
+            ++m;
+            continue;
         }
-        for (int k = 0; k < m; ++k) {
-            const int i = stelle[k];
-            const long double* e = exponent ? exponent : &x[i];
-            marken[i] = Potenz_Kern(ln[k], *e, werte[i])
-                            ? 0
-                            : static_cast<unsigned char>(Potenz_Ohne_Kern(&werte[i], e));
-        }
+        marken[i] = static_cast<unsigned char>(Potenz_Ohne_Kern(&werte[i], e));
+    }
+    for (int k = 0; k < m; ++k) {
+        const int i = stelle[k];
+        const long double* e = exponent ? exponent : &x[i];
+        marken[i] = Potenz_Kern(ln[k], *e, werte[i])
+                        ? 0
+                        : static_cast<unsigned char>(Potenz_Ohne_Kern(&werte[i], e));
     }
 }
 

@@ -13,7 +13,8 @@
 // double* argument, long double* ergebnis); for a function of x itself, the same over a row
 // before its points: void (Rechenvorschrift, const long double* x, int n, const unsigned char*
 // gescheitert, long double* werte, unsigned char* marken), which gives each point not failed
-// yet the value and the return value of the point's helper.
+// yet the value and the return value of the point's helper. A row has at most Reihe_Laenge
+// points, as the machine code's.
 struct Funktionshelfer {
     const void* punkt;
     const void* reihe;
