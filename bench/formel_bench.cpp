@@ -1,6 +1,6 @@
 // Formel::Auswerten beside native long double code computing the same value, so the ratio
 // of the two is read from one run.
-#include "engine/formel.h"
+#include "engine/auswertung/formel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // The fast functions beside the library's long double functions on the same fixed
 // arguments, so that the ratio of the two is read from one run.
-#include "engine/schnelle_funktionen.h"
+#include "engine/funktionen/schnelle_funktionen.h"
 
 #include <benchmark/benchmark.h>
 

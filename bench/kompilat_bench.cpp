@@ -1,8 +1,8 @@
 // The compiled rows of a formula beside the rows, native long double code and muparser in
 // double, all on the same rows of 64 points, so the ratios are read from one run. The
 // counter pro_Punkt is the time per point.
-#include "engine/formel.h"
-#include "engine/kompilat.h"
+#include "engine/auswertung/formel.h"
+#include "engine/maschinen_code/kompilat.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>

@@ -4,10 +4,10 @@
 // row evaluation of the same points must fail exactly the points where Auswerten_Bei
 // fails, with a Fehlschlag, and give the same bits elsewhere. The compiled rows, and the
 // compiled difference of the formula and another, must give the rows' marks and bits.
-#include "engine/fehlschlag.h"
-#include "engine/formel.h"
+#include "engine/auswertung/fehlschlag.h"
+#include "engine/auswertung/formel.h"
 #include "engine/gleitkomma_fehler.h"
-#include "engine/kompilat.h"
+#include "engine/maschinen_code/kompilat.h"
 
 #include <cerrno>
 #include <cstdint>

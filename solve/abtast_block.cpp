@@ -1,6 +1,6 @@
 #include "solve/abtast_block.h"
 
-#include "engine/reihe.h"
+#include "engine/auswertung/reihe.h"
 #include "solve/klaerung.h"
 
 #include <algorithm>

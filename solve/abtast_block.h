@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/formel.h"
-#include "engine/kompilat.h"
+#include "engine/auswertung/formel.h"
+#include "engine/maschinen_code/kompilat.h"
 #include "solve/ereignisse.h"
 #include "solve/suche.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/formel.h"
+#include "engine/auswertung/formel.h"
 #include "solve/abtast_block.h"
 #include "solve/ereignisse.h"
 #include "solve/klaerung.h"

@@ -1,6 +1,6 @@
 #include "solve/genaue_steigung.h"
 
-#include "engine/fehlschlag.h"
+#include "engine/auswertung/fehlschlag.h"
 
 #include <algorithm>
 #include <cmath>

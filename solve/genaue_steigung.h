@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/formel.h"
+#include "engine/auswertung/formel.h"
 
 // The slope of a formula at a point with a bound of its error, or that it has none there.
 struct Steigungswert {

@@ -1,7 +1,7 @@
 #include "solve/genaues_integral.h"
 
-#include "engine/fehlschlag.h"
-#include "engine/kompilat.h"
+#include "engine/auswertung/fehlschlag.h"
+#include "engine/maschinen_code/kompilat.h"
 
 #include <boost/math/quadrature/gauss_kronrod.hpp>
 #include <boost/math/quadrature/tanh_sinh.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/formel.h"
+#include "engine/auswertung/formel.h"
 
 // The definite integral of a formula with a bound of its error, or why it does not exist.
 struct Integralwert {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/formel.h"
+#include "engine/auswertung/formel.h"
 
 // The formulas f and g of the integral dialog; the caller sets their texts and translates
 // them before it calls the operations below.

@@ -1,6 +1,6 @@
 #include "solve/klaerung.h"
 
-#include "engine/fehlschlag.h"
+#include "engine/auswertung/fehlschlag.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/formel.h"
+#include "engine/auswertung/formel.h"
 #include "solve/ereignisse.h"
 #include "solve/klaerung_vorlage.h"
 #include "solve/suche.h"

@@ -1,6 +1,6 @@
 #include "solve/problemstellen.h"
 
-#include "engine/fehlschlag.h"
+#include "engine/auswertung/fehlschlag.h"
 #include "solve/ereignisse.h"
 #include "solve/klaerung_vorlage.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/formel.h"
+#include "engine/auswertung/formel.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/formel.h"
+#include "engine/auswertung/formel.h"
 
 #include <atomic>
 #include <vector>
@@ -80,7 +80,7 @@ Such_Ergebnis Wurzeln_Suchen(Formel& links, Formel& rechts, const Such_Bereich& 
 long long Schritt_Anzahl(long double unten, long double oben, long double schritte_je_einheit);
 
 // Sets x on both sides and gives links - rechts in differenz. Returns false when the point
-// failed: either side failed (engine/fehlschlag.h) or the difference is not finite. The right
+// failed: either side failed (engine/auswertung/fehlschlag.h) or the difference is not finite. The right
 // side is not evaluated once the left one failed.
 bool Differenz_Bilden(Formel& links, Formel& rechts, long double x, long double& differenz);
 

@@ -1,9 +1,9 @@
-// Measures how far the fast functions (engine/schnelle_funktionen.h) and the library's long
+// Measures how far the fast functions (engine/funktionen/schnelle_funktionen.h) and the library's long
 // double functions lie from the exact value, in units in the last place of long double,
 // against MPFR with 256 bits, over fixed pseudo-random arguments in the ranges that matter
 // and the hard cases. Prints per function and range: arguments, largest error and where; then
 // the largest error over the arguments it computes itself and over those it hands on.
-#include "engine/schnelle_funktionen.h"
+#include "engine/funktionen/schnelle_funktionen.h"
 
 #include <mpfr.h>
 

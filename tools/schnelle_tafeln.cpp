@@ -1,7 +1,7 @@
-// Writes engine/schnelle_tafeln.cpp: the constants and tables of the fast functions, each to
+// Writes engine/funktionen/schnelle_tafeln.cpp: the constants and tables of the fast functions, each to
 // about 106 bits or more as a pair of doubles or long doubles, computed with MPFR. Doubles
 // wherever they carry enough: the kernels load them at a quarter of a long double's cost.
-// Usage: schnelle_tafeln > engine/schnelle_tafeln.cpp && clang-format -i engine/schnelle_tafeln.cpp
+// Usage: schnelle_tafeln > engine/funktionen/schnelle_tafeln.cpp && clang-format -i engine/funktionen/schnelle_tafeln.cpp
 #include <mpfr.h>
 
 #include <cstdio>
@@ -67,7 +67,7 @@ int main() {
     mpfr_const_log2(ln2, MPFR_RNDN);
 
     std::printf("// Written by tools/schnelle_tafeln.cpp; do not edit by hand.\n"
-                "#include \"engine/schnelle_tafeln.h\"\n\n"
+                "#include \"engine/funktionen/schnelle_tafeln.h\"\n\n"
                 "namespace Schnelle_Tafeln {\n\n");
 
     // pi/2 in parts of 47 bits, so that k times a part is exact for k below 2^17: doubles

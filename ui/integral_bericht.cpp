@@ -1,6 +1,6 @@
 // The integral dialog's two working handlers: the request of job 2 and the area report that
 // follows when the worker enables AusgabeIntegral.
-#include "engine/hinweise.h"
+#include "engine/sprache/hinweise.h"
 #include "platform/fehlerbericht.h"
 #include "platform/ttimer.h"
 #include "solve/flaechenbericht.h"

@@ -1,8 +1,8 @@
 #include "ui/plot_abtastung.h"
 
-#include "engine/fehlschlag.h"
-#include "engine/formel.h"
-#include "engine/kompilat.h"
+#include "engine/auswertung/fehlschlag.h"
+#include "engine/auswertung/formel.h"
+#include "engine/maschinen_code/kompilat.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
 // Drawing the plot: clearing, axes and the curves of the checked formulas.
-#include "engine/formel.h"
-#include "engine/hinweise.h"
-#include "engine/kompilat.h"
+#include "engine/auswertung/formel.h"
+#include "engine/sprache/hinweise.h"
+#include "engine/maschinen_code/kompilat.h"
 #include "ui/plot_abtastung.h"
 #include "ui/plot_bild.h"
 #include "ui/plot_farben.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/formel.h"
+#include "engine/auswertung/formel.h"
 #include "platform/leinwand.h"
 #include "ui/plot_achsen.h"
 #include "ui/rechteck.h"

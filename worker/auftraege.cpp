@@ -1,4 +1,4 @@
-#include "engine/hinweise.h"
+#include "engine/sprache/hinweise.h"
 #include "solve/suche.h"
 #include "solve/text/umwandlung.h"
 #include "worker/auftrag.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/hinweise.h"
+#include "engine/sprache/hinweise.h"
 #include "solve/suche.h"
 #include "worker/oberflaeche.h"
 

@@ -1,4 +1,4 @@
-#include "engine/fehlschlag.h"
+#include "engine/auswertung/fehlschlag.h"
 #include "formel_hilfe.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "engine/formel.h"
-#include "engine/schnelle_funktionen.h"
+#include "engine/auswertung/formel.h"
+#include "engine/funktionen/schnelle_funktionen.h"
 #include "formel_hilfe.h"
 
 #include <gtest/gtest.h>

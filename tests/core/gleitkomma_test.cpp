@@ -1,4 +1,4 @@
-#include "engine/formel.h"
+#include "engine/auswertung/formel.h"
 #include "engine/gleitkomma_fehler.h"
 #include "formel_hilfe.h"
 

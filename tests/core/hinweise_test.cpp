@@ -1,8 +1,8 @@
 // Hints for formulas that the language reads differently from school notation: which ones a
 // formula gets, in what words, and that ordinary formulas get none.
-#include "engine/formel.h"
-#include "engine/hinweise.h"
-#include "engine/lesart.h"
+#include "engine/auswertung/formel.h"
+#include "engine/sprache/hinweise.h"
+#include "engine/sprache/lesart.h"
 #include "formel_hilfe.h"
 #include "ui/beispiele.h"
 

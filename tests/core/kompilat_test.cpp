@@ -1,6 +1,6 @@
-#include "engine/fehlschlag.h"
-#include "engine/formel.h"
-#include "engine/kompilat.h"
+#include "engine/auswertung/fehlschlag.h"
+#include "engine/auswertung/formel.h"
+#include "engine/maschinen_code/kompilat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The recorded program against the walk of the token code: the same bits, the same marks in
 // Formel::Fehler and errno, and the same faults, on the test tables, the examples and
 // generated formulas.
-#include "engine/formel.h"
+#include "engine/auswertung/formel.h"
 #include "engine/gleitkomma_fehler.h"
 #include "programm_vergleich.h"
 

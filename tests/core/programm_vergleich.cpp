@@ -1,9 +1,9 @@
 #include "programm_vergleich.h"
 
-#include "engine/fehlschlag.h"
-#include "engine/formel.h"
+#include "engine/auswertung/fehlschlag.h"
+#include "engine/auswertung/formel.h"
 #include "engine/gleitkomma_fehler.h"
-#include "engine/kompilat.h"
+#include "engine/maschinen_code/kompilat.h"
 
 #include <gtest/gtest.h>
 

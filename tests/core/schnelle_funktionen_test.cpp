@@ -1,7 +1,7 @@
 // The fast functions against exact values on hard arguments (within one unit in the last
 // place), and against the library on every argument where errno or a special value is at
 // stake (the same errno, the same bits).
-#include "engine/schnelle_funktionen.h"
+#include "engine/funktionen/schnelle_funktionen.h"
 
 #include <gtest/gtest.h>
 

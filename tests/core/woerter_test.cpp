@@ -1,4 +1,4 @@
-#include "engine/woerter.h"
+#include "engine/sprache/woerter.h"
 #include "formel_hilfe.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ TEST(Woerter, EachFunctionWordComputesItsListedFunction) {
         const std::string text = std::string(wort.text) + "(x)";
         for (const long double x : {0.25L, 0.75L, 2.5L}) {
             int fehler = 0;
-            const long double erwartet = wort.rechnen(x, fehler);
+            const long double erwartet = Rechenvorschrift_Tafel[wort.code](x, fehler);
             Formel f = Uebersetzt(text);
             f.X = x;
             const long double programm = f.Auswerten();

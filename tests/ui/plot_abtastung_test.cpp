@@ -1,7 +1,7 @@
 // Which samples of a curve the plotter draws, and at which row.
 #include "support/ui_fixture.h"
 
-#include "engine/formel.h"
+#include "engine/auswertung/formel.h"
 #include "engine/gleitkomma_fehler.h"
 #include "ui/plot_abtastung.h"
 

@@ -1,6 +1,6 @@
 // Cost of a full draw and of a mouse move on the plotter page, beside the formula evaluations
 // that a draw of the six default formulas needs alone.
-#include "engine/formel.h"
+#include "engine/auswertung/formel.h"
 #include "support/ui_fixture.h"
 #include "ui/formulare.h"
 #include "ui/plot_bild.h"

@@ -1,4 +1,4 @@
-#include "engine/formel.h"
+#include "engine/auswertung/formel.h"
 #include "support/ui_fixture.h"
 #include "ui/formulare.h"
 #include "ui/plot_abtastung.h"

@@ -14,7 +14,7 @@
 #include "zufall/aktionen.h"
 #include "zufall/pruefung.h"
 
-#include "engine/hinweise.h"
+#include "engine/sprache/hinweise.h"
 #include "platform/meldung.h"
 #include "platform/ttimer.h"
 #include "ui/formulare.h"
