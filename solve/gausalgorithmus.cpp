@@ -27,6 +27,7 @@ bool Gausalgorithmus::Loesen(const Gauss_Matrix& koeffizienten, const Gauss_Vekt
         throw std::invalid_argument("Ungültige Anzahl der Gleichungen: " + std::to_string(n) +
                                     " (erlaubt sind 2 bis 19)");
     Anzahl = n;
+    faktoren_.Anzahl = n;
     rang_ = n;
     befund_ = Gauss_Befund::Eindeutig;
     Laden(koeffizienten, werte);
@@ -35,7 +36,8 @@ bool Gausalgorithmus::Loesen(const Gauss_Matrix& koeffizienten, const Gauss_Vekt
         Rueckwaerts();
         // The cyclic order may lose digits without a single bad pivot; its answer stands when
         // its residual is a rounding remainder of the terms of the equations.
-        const Gauss_Pruefung pruefung = Loesung_Pruefen(*this);
+        const Gauss_Pruefung pruefung =
+            Loesung_Pruefen(Matrix_Kopie, Vektor_Kopie, Vektor, faktoren_);
         if (pruefung.Rueckwaertsfehler <= Gauss_Nullreserve * n * Gauss_Rundungseinheit)
             return Beurteilen(pruefung, koeffizienten, werte);
     }
@@ -51,7 +53,8 @@ bool Gausalgorithmus::Loesen(const Gauss_Matrix& koeffizienten, const Gauss_Vekt
         return true;
     }
     Rueckwaerts();
-    return Beurteilen(Loesung_Pruefen(*this), koeffizienten, werte);
+    const Gauss_Pruefung pruefung = Loesung_Pruefen(Matrix_Kopie, Vektor_Kopie, Vektor, faktoren_);
+    return Beurteilen(pruefung, koeffizienten, werte);
 }
 
 // A singular system solved in rounded arithmetic gives values with an error bound of about
@@ -88,7 +91,7 @@ void Gausalgorithmus::Eliminieren(int p, int r) {
 // Divides equation zeile by its coefficient of unknown spalte.
 void Gausalgorithmus::Normieren_In(int zeile, int spalte) {
     const long double d = Matrix[spalte][zeile];
-    Faktoren[zeile][zeile] = d;
+    faktoren_.Werte[zeile][zeile] = d;
     if (d == 0.0L || d == 1.0L) return;
     for (int k = 1; k <= Anzahl; ++k)
         Matrix[k][zeile] = Gleitkomma_Pruefen(Matrix[k][zeile] / d, Matrix[k][zeile], d);
@@ -101,7 +104,7 @@ void Gausalgorithmus::Eliminieren_Mit(int zeile, int spalte, int r) {
     const long double d = Matrix[spalte][zeile];
     const long double t = Matrix[spalte][r];
     const long double m = (d > 0.0L && t > 0.0L) ? -std::fabs(t) : std::fabs(t);
-    Faktoren[zeile][r] = m;
+    faktoren_.Werte[zeile][r] = m;
     for (int k = 1; k <= Anzahl; ++k) {
         const long double produkt = Gleitkomma_Pruefen(Matrix[k][zeile] * m, Matrix[k][zeile], m);
         Matrix[k][r] = Gleitkomma_Pruefen(produkt + Matrix[k][r], produkt, Matrix[k][r]);
@@ -130,30 +133,6 @@ void Gausalgorithmus::Rotieren() noexcept {
     for (int k = 1; k <= Anzahl; ++k)
         Matrix_Kopie[k][Anzahl] = Matrix_Kopie[k][0];
     Vektor_Kopie[Anzahl] = Vektor_Kopie[0];
-}
-
-void Gausalgorithmus::Wiederholen(Gauss_Vektor& v) const noexcept {
-    for (int p = 1; p <= Anzahl; ++p) {
-        const long double d = Faktoren[p][p];
-        if (d != 0.0L && d != 1.0L) v[p] /= d;
-        for (int r = p + 1; r <= Anzahl; ++r)
-            v[r] = v[p] * Faktoren[p][r] + v[r];
-    }
-    for (int p = Anzahl; p >= 1; --p)
-        for (int r = p - 1; r >= 1; --r)
-            v[r] = v[p] * Faktoren[p][r] + v[r];
-}
-
-void Gausalgorithmus::Wiederholen_Transponiert(Gauss_Vektor& v) const noexcept {
-    for (int p = 1; p <= Anzahl; ++p)
-        for (int r = 1; r < p; ++r)
-            v[p] = v[r] * Faktoren[p][r] + v[p];
-    for (int p = Anzahl; p >= 1; --p) {
-        for (int r = Anzahl; r > p; --r)
-            v[p] = v[r] * Faktoren[p][r] + v[p];
-        const long double d = Faktoren[p][p];
-        if (d != 0.0L && d != 1.0L) v[p] /= d;
-    }
 }
 
 void Gausalgorithmus::Laden(const Gauss_Matrix& koeffizienten, const Gauss_Vektor& werte) noexcept {
@@ -250,15 +229,15 @@ void Gausalgorithmus::Rueckwaerts() {
 }
 
 // Swaps the copies too, so that they keep holding the loaded system in the order that is
-// being solved, and the multipliers already used on both equations, so that Wiederholen
-// can apply them to a right-hand side put into that order.
+// being solved, and the multipliers already used on both equations, so that the recorded
+// factors apply to a right-hand side put into that order.
 void Gausalgorithmus::Gleichungen_Tauschen(int a, int b) noexcept {
     for (int k = 1; k <= Anzahl; ++k) {
         std::swap(Matrix[k][a], Matrix[k][b]);
         std::swap(Matrix_Kopie[k][a], Matrix_Kopie[k][b]);
     }
     for (int p = 1; p < std::min(a, b); ++p)
-        std::swap(Faktoren[p][a], Faktoren[p][b]);
+        std::swap(faktoren_.Werte[p][a], faktoren_.Werte[p][b]);
     std::swap(Vektor[a], Vektor[b]);
     std::swap(Vektor_Kopie[a], Vektor_Kopie[b]);
 }

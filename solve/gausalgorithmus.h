@@ -1,24 +1,11 @@
 #pragma once
 
-// Gauss-Jordan elimination of a square linear system in extended precision. Equations and
-// unknowns are numbered from 1; a matrix is indexed [unknown][equation], so equation j is
-// Matrix[1..n][j] with right-hand side Vektor[j].
+// Gauss-Jordan elimination of a square linear system in extended precision, in the layout of
+// gauss_felder.h. It uses the check (gauss_pruefung.h) and the rank (gauss_rang.h); they know
+// only the arrays and the recorded factors, never this class.
 
-constexpr int Gauss_Feldgroesse = 20;
-constexpr int Gauss_Min_Anzahl = 2;
-constexpr int Gauss_Max_Anzahl = Gauss_Feldgroesse - 1;
-
-using Gauss_Matrix = long double[Gauss_Feldgroesse][Gauss_Feldgroesse];
-using Gauss_Vektor = long double[Gauss_Feldgroesse];
-
-// Half the spacing of extended numbers at 1: the relative error of rounding a typed number or
-// the result of one operation.
-constexpr long double Gauss_Rundungseinheit = 0x1p-64L;
-// A value counts as a rounding remainder when it is within n * 64 such units of the bound of
-// its rounding errors: room for the rounding of the input and of the at most 2n operations
-// per element, many times over. (The remainders of dependent equations stay below n / 5
-// units; a regular system needs a condition number of about 10^14 to be taken for singular.)
-constexpr long double Gauss_Nullreserve = 64.0L;
+#include "solve/gauss_faktoren.h"
+#include "solve/gauss_felder.h"
 
 struct Gauss_Pruefung;
 struct Gauss_Rang;
@@ -64,11 +51,9 @@ public:
     void Zuruecksetzen() noexcept;
     void Rotieren() noexcept;
 
-    // Applies the divisions and eliminations of the last successful solve to v, a right-hand
-    // side in the order of the copies: v becomes A^-1 v for the system A in the copies.
-    void Wiederholen(Gauss_Vektor& v) const noexcept;
-    // The same steps transposed and in reverse order: v becomes A^-T v.
-    void Wiederholen_Transponiert(Gauss_Vektor& v) const noexcept;
+    // The divisions and eliminations of the last successful solve, to apply to another
+    // right-hand side in the order of the copies.
+    const Gauss_Faktoren& Faktoren() const noexcept { return faktoren_; }
 
 private:
     void Laden(const Gauss_Matrix& koeffizienten, const Gauss_Vektor& werte) noexcept;
@@ -85,9 +70,8 @@ private:
                     const Gauss_Vektor& werte);
     bool Rang_Uebernehmen(const Gauss_Rang& rang) noexcept;
 
-    // The divisor of equation p at [p][p] and the multiplier that added equation p to equation
-    // r at [p][r], as the last pass used them.
-    Gauss_Matrix Faktoren{};
+    // Written by Normieren_In and Eliminieren_Mit, swapped along by Gleichungen_Tauschen.
+    Gauss_Faktoren faktoren_;
     Gauss_Befund befund_ = Gauss_Befund::Eindeutig;
     int rang_ = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "solve/gausalgorithmus.h"
+#include "solve/gauss_faktoren.h"
+#include "solve/gauss_felder.h"
 
 // How well a solution of Gausalgorithmus fits the equations it was loaded with.
 struct Gauss_Pruefung {
@@ -12,5 +13,10 @@ struct Gauss_Pruefung {
     long double Fehlerschranke = 0.0L;
 };
 
-// Checks the solution of the last successful Loesen against the system held in the copies.
-Gauss_Pruefung Loesung_Pruefen(const Gausalgorithmus& system);
+// Checks loesung, the solution of a successful Loesen, against the system it was loaded with:
+// koeffizienten [unknown][equation] and werte [equation] are the solver's copies, in the order
+// it solved them, and faktoren the steps of the pass that gave the solution, whose Anzahl is
+// the number of equations. Takes these and not the solver, so that the solver can call the
+// check without the two units including each other.
+Gauss_Pruefung Loesung_Pruefen(const Gauss_Matrix& koeffizienten, const Gauss_Vektor& werte,
+                               const Gauss_Vektor& loesung, const Gauss_Faktoren& faktoren);

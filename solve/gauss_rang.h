@@ -1,6 +1,6 @@
 #pragma once
 
-#include "solve/gausalgorithmus.h"
+#include "solve/gauss_felder.h"
 
 // The rank of a linear system at the precision of extended arithmetic, and whether its
 // equations contradict each other.

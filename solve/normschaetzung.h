@@ -1,6 +1,6 @@
 #pragma once
 
-#include "solve/gausalgorithmus.h"
+#include "solve/gauss_felder.h"
 
 #include <functional>
 

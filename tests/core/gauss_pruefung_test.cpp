@@ -43,6 +43,11 @@ void Loesen(const Pfadfall& fall, Geloest& geloest) {
     ASSERT_FALSE(geloest.g.Loesen(koeffizienten, werte, n));
 }
 
+// The check as the solver makes it of its last pass.
+Gauss_Pruefung Pruefen(const Gausalgorithmus& g) {
+    return Loesung_Pruefen(g.Matrix_Kopie, g.Vektor_Kopie, g.Vektor, g.Faktoren());
+}
+
 class Gauss_Wiederholen : public testing::TestWithParam<Pfadfall> {};
 
 // Replayed on the loaded right-hand side, the recorded steps give the solution bit for bit:
@@ -54,7 +59,7 @@ TEST_P(Gauss_Wiederholen, ReplayOfTheLoadedValuesGivesTheSolutionBitForBit) {
     Gauss_Vektor v{};
     for (int j = 1; j <= geloest.n; ++j)
         v[j] = g.Vektor_Kopie[j];
-    g.Wiederholen(v);
+    g.Faktoren().Anwenden(v);
     for (int i = 1; i <= geloest.n; ++i)
         EXPECT_EQ(std::memcmp(&v[i], &g.Vektor[i], 10), 0) << "x" << i << ": " << v[i];
 }
@@ -68,7 +73,7 @@ TEST_P(Gauss_Wiederholen, TransposedReplaySolvesTheTransposedSystem) {
     for (int einheit = 1; einheit <= n; ++einheit) {
         Gauss_Vektor w{};
         w[einheit] = 1.0L;
-        g.Wiederholen_Transponiert(w);
+        g.Faktoren().Transponiert_Anwenden(w);
         for (int k = 1; k <= n; ++k) {
             long double summe = 0.0L;
             for (int j = 1; j <= n; ++j)
@@ -82,7 +87,7 @@ TEST_P(Gauss_Wiederholen, TransposedReplaySolvesTheTransposedSystem) {
 TEST_P(Gauss_Wiederholen, CheckOfAnExactSolveIsAtTheRoundingLevel) {
     Geloest geloest;
     Loesen(GetParam(), geloest);
-    const Gauss_Pruefung pruefung = Loesung_Pruefen(geloest.g);
+    const Gauss_Pruefung pruefung = Pruefen(geloest.g);
     EXPECT_LE(pruefung.Rueckwaertsfehler, 4 * geloest.n * 0x1p-64L);
     EXPECT_LT(pruefung.Fehlerschranke, 1e-15L);
 }
@@ -105,7 +110,7 @@ TEST(Loesung_Pruefen, SeesASpoiltSolution) {
     Geloest geloest;
     Loesen(Pfadfall{"", {{4, 1, 2, 7}, {1, 5, 1, -3}, {2, 1, 6, 0.5L}}}, geloest);
     geloest.g.Vektor[2] *= 1 + 1e-8L;
-    const Gauss_Pruefung pruefung = Loesung_Pruefen(geloest.g);
+    const Gauss_Pruefung pruefung = Pruefen(geloest.g);
     EXPECT_GT(pruefung.Rueckwaertsfehler, 1e-10L);
     EXPECT_GT(pruefung.Fehlerschranke, 1e-9L);
 }
@@ -126,7 +131,7 @@ TEST(Loesung_Pruefen, BoundCoversTheErrorOfHilbertSystems) {
         long double fehler = 0.0L;
         for (int i = 1; i <= n; ++i)
             fehler = std::max(fehler, std::fabs(g.Ergebnis(i) - 1.0L));
-        const Gauss_Pruefung pruefung = Loesung_Pruefen(g);
+        const Gauss_Pruefung pruefung = Pruefen(g);
         EXPECT_GE(pruefung.Fehlerschranke, fehler) << "order " << n;
         // Not absurdly pessimistic either.
         EXPECT_LT(pruefung.Fehlerschranke, 1e4L * std::max(fehler, 1e-18L)) << "order " << n;
