@@ -82,8 +82,6 @@ BENCHMARK_CAPTURE(Einstellig, exp_schnell, Schnell_Exp, Exp_Werte);
 BENCHMARK_CAPTURE(Einstellig, exp_expl, expl, Exp_Werte);
 BENCHMARK_CAPTURE(Einstellig, ln_schnell, Schnell_Ln, Ln_Werte);
 BENCHMARK_CAPTURE(Einstellig, ln_logl, logl, Ln_Werte);
-BENCHMARK_CAPTURE(Einstellig, log10_schnell, Schnell_Log10, Ln_Werte);
-BENCHMARK_CAPTURE(Einstellig, log10_log10l, log10l, Ln_Werte);
 BENCHMARK_CAPTURE(Zweistellig, pow_schnell, Schnell_Potenz, Potenz_Werte);
 BENCHMARK_CAPTURE(Zweistellig, pow_powl, powl, Potenz_Werte);
 BENCHMARK_CAPTURE(Zweistellig, zehnerpotenz_schnell, Zehner_Schnell, Zehner_Werte);

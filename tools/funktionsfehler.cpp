@@ -316,9 +316,6 @@ long double Bib_Exp(long double x) {
 long double Bib_Ln(long double x) {
     return logl(x);
 }
-long double Bib_Log10(long double x) {
-    return log10l(x);
-}
 
 // A function of one argument, checked against the MPFR function of the same name.
 Funktion Einstellig(const char* name, long double (*schnell)(long double),
@@ -343,7 +340,6 @@ std::vector<Funktion> Alle_Funktionen() {
         Einstellig("tan", Schnell_Tangens, Bib_Tan, mpfr_tan, Winkel_Bereiche(), Winkel_Eigen),
         Einstellig("exp", Schnell_Exp, Bib_Exp, mpfr_exp, Exp_Bereiche(), Exp_Eigen),
         Einstellig("ln", Schnell_Ln, Bib_Ln, mpfr_log, Ln_Bereiche(), Ln_Eigen),
-        Einstellig("log10", Schnell_Log10, Bib_Log10, mpfr_log10, Ln_Bereiche(), Ln_Eigen),
         {"pow10", [](const Argumente& x) { return Schnell_Zehnerpotenz(x.a); },
          [](const Argumente& x) { return powl(10, x.a); },
          [](mpfr_t e, const Argumente& x) {

@@ -1,5 +1,6 @@
 #include "engine/maschinen_code/kompilat.h"
 #include "engine/maschinen_code/maschinen_code.h"
+#include "engine/maschinen_code/schalter.h"
 
 #include <cerrno>
 #include <limits>
@@ -21,6 +22,7 @@ public:
 };
 
 std::shared_ptr<const Kompilat> Uebersetzt(const Formel& links, const Formel* rechts) {
+    if (!Maschinen_Code_Erlaubt()) return nullptr;
     if (links.Unbekannt_Anzahl != 0 || (rechts != nullptr && rechts->Unbekannt_Anzahl != 0))
         return nullptr;
     asmjit::CodeHolder code;

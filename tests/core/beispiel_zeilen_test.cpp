@@ -1,5 +1,6 @@
 // Every example equation of the equation page lists the same lines at every step width: its
 // roots lie far enough apart, and far enough from its poles, for the coarsest grid too.
+#include "engine/maschinen_code/schalter.h"
 #include "oberflaeche_attrappe.h"
 #include "ui/beispiele.h"
 #include "worker/auftrag.h"
@@ -411,11 +412,16 @@ const Beispiel_Zeilen Erwartet[] = {
     {67, {"X1 =  70"}},
 };
 
+// Each example with the machine code and without it: the rows alone must list the same lines.
 class Beispiele_Test : public Worker_Test,
-                       public testing::WithParamInterface<std::tuple<int, long double>> {};
+                       public testing::WithParamInterface<std::tuple<int, long double, bool>> {
+protected:
+    void TearDown() override { Maschinen_Code_Erlauben(true); }
+};
 
 TEST_P(Beispiele_Test, ListTheirRootsAtEveryStepWidth) {
-    const auto [index, schritte_je_einheit] = GetParam();
+    const auto [index, schritte_je_einheit, maschinen_code] = GetParam();
+    Maschinen_Code_Erlauben(maschinen_code);
     const Beispiel_Zeilen& beispiel = Erwartet[index];
     const std::string text = Beispiele[beispiel.nummer];
     const std::size_t gleich = text.find('=');
@@ -427,12 +433,14 @@ TEST_P(Beispiele_Test, ListTheirRootsAtEveryStepWidth) {
 
 INSTANTIATE_TEST_SUITE_P(Alle, Beispiele_Test,
                          testing::Combine(testing::Range(0, Beispiel_Anzahl),
-                                          testing::Values(10.0L, 100.0L, 1000.0L)),
+                                          testing::Values(10.0L, 100.0L, 1000.0L),
+                                          testing::Bool()),
                          [](const auto& zeile) {
-                             char name[32];
-                             std::snprintf(name, sizeof name, "beispiel_%02d_schritte_%d",
+                             char name[48];
+                             std::snprintf(name, sizeof name, "beispiel_%02d_schritte_%d_%s",
                                            Erwartet[std::get<0>(zeile.param)].nummer,
-                                           static_cast<int>(std::get<1>(zeile.param)));
+                                           static_cast<int>(std::get<1>(zeile.param)),
+                                           std::get<2>(zeile.param) ? "maschinencode" : "zeilen");
                              return std::string(name);
                          });
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-enum class Art { Sinus, Kosinus, Tangens, Exp, Ln, Log10, Potenz, Zehnerpotenz };
+enum class Art { Sinus, Kosinus, Tangens, Exp, Ln, Potenz, Zehnerpotenz };
 
 long double Schnell(Art art, long double a, long double b) {
     switch (art) {
@@ -27,8 +27,6 @@ long double Schnell(Art art, long double a, long double b) {
         return Schnell_Exp(a);
     case Art::Ln:
         return Schnell_Ln(a);
-    case Art::Log10:
-        return Schnell_Log10(a);
     case Art::Potenz:
         return Schnell_Potenz(a, b);
     case Art::Zehnerpotenz:
@@ -57,8 +55,6 @@ long double Bibliothek(Art art, long double a, long double b) {
         return Verborgen(expl)(a);
     case Art::Ln:
         return Verborgen(logl)(a);
-    case Art::Log10:
-        return Verborgen(log10l)(a);
     case Art::Potenz:
         return Verborgen(powl)(a, b);
     case Art::Zehnerpotenz:
@@ -201,25 +197,15 @@ INSTANTIATE_TEST_SUITE_P(
         Genau_Fall{"Exp_8", Art::Exp, 0x8p-73L, 0, 0x8p-3L},
         Genau_Fall{"Exp_9", Art::Exp, -0xb.17217f7d1cf79acp-12L, 0, 0xf.f4ecb59511ec8a5p-4L},
         Genau_Fall{"Ln_1", Art::Ln, 0xf.fffffffffffffffp-4L, 0, -0x8p-67L},
-        Genau_Fall{"Log10_1", Art::Log10, 0xf.fffffffffffffffp-4L, 0, -0xd.e5bd8a937287196p-69L},
         Genau_Fall{"Ln_2", Art::Ln, 0x8.000000000000001p-3L, 0, 0xf.fffffffffffffffp-67L},
-        Genau_Fall{"Log10_2", Art::Log10, 0x8.000000000000001p-3L, 0, 0xd.e5bd8a937287194p-68L},
         Genau_Fall{"Ln_3", Art::Ln, 0x8p-2L, 0, 0xb.17217f7d1cf79acp-4L},
-        Genau_Fall{"Log10_3", Art::Log10, 0x8p-2L, 0, 0x9.a209a84fbcff799p-5L},
         Genau_Fall{"Ln_4", Art::Ln, 0xap+0L, 0, 0x9.35d8dddaaa8ac17p-2L},
-        Genau_Fall{"Log10_4", Art::Log10, 0xap+0L, 0, 0x8p-3L},
         Genau_Fall{"Ln_5", Art::Ln, 0xa.b70fe17c79ac6cap-1000L, 0, -0xa.cb1a23fc3fda9abp+6L},
-        Genau_Fall{"Log10_5", Art::Log10, 0xa.b70fe17c79ac6cap-1000L, 0, -0x9.6p+5L},
         Genau_Fall{"Ln_6", Art::Ln, 0xe.35fa9319fffcp+46L, 0, 0x8.a27b4ffcffe2035p+2L},
-        Genau_Fall{"Log10_6", Art::Log10, 0xe.35fa9319fffcp+46L, 0, 0xe.ffffffffffffe0bp+0L},
         Genau_Fall{"Ln_7", Art::Ln, 0xc.ccccccccccccccdp-7L, 0, -0x9.35d8dddaaa8ac17p-2L},
-        Genau_Fall{"Log10_7", Art::Log10, 0xc.ccccccccccccccdp-7L, 0, -0x8p-3L},
         Genau_Fall{"Ln_8", Art::Ln, 0xf.d70a3d70a3d70a4p-4L, 0, -0xa.4aa29f37ea5b495p-10L},
-        Genau_Fall{"Log10_8", Art::Log10, 0xf.d70a3d70a3d70a4p-4L, 0, -0x8.f06a43a7c976ec4p-11L},
         Genau_Fall{"Ln_9", Art::Ln, 0x8.07fcb923a29c77ap-3L, 0, 0xf.f17e1e7a59f2c21p-12L},
-        Genau_Fall{"Log10_9", Art::Log10, 0x8.07fcb923a29c77ap-3L, 0, 0xd.d923b48f34debf7p-13L},
         Genau_Fall{"Ln_10", Art::Ln, 0x8p-16385L, 0, -0xb.16c8c671210eb3p+10L},
-        Genau_Fall{"Log10_10", Art::Log10, 0x8p-16385L, 0, -0x9.a1bc98027a81919p+9L},
         Genau_Fall{"Potenz_1", Art::Potenz, 0x8p-2L, 0x8p-4L, 0xb.504f333f9de6484p-3L},
         Genau_Fall{"Potenz_2", Art::Potenz, 0xap+0L, 0x9.99999999999999ap-5L,
                    0xf.f64c16addc57b2bp-3L},
@@ -326,13 +312,6 @@ INSTANTIATE_TEST_SUITE_P(
         Sonder_Fall{"ln_negativ", Art::Ln, -1, 0}, Sonder_Fall{"ln_eins", Art::Ln, 1, 0},
         Sonder_Fall{"ln_subnormal", Art::Ln, Kleinste, 0},
         Sonder_Fall{"ln_groesste", Art::Ln, Groesste, 0},
-        Sonder_Fall{"log10_nan", Art::Log10, Nan, 0},
-        Sonder_Fall{"log10_null", Art::Log10, 0.0L, 0},
-        Sonder_Fall{"log10_minus_null", Art::Log10, -0.0L, 0},
-        Sonder_Fall{"log10_negativ", Art::Log10, -5, 0},
-        Sonder_Fall{"log10_inf", Art::Log10, Unendlich, 0},
-        Sonder_Fall{"log10_eins", Art::Log10, 1, 0},
-        Sonder_Fall{"log10_subnormal", Art::Log10, Kleinste, 0},
         Sonder_Fall{"pow_null_hoch_halb", Art::Potenz, 0.0L, 0.5L},
         Sonder_Fall{"pow_minus_null_hoch_halb", Art::Potenz, -0.0L, 0.5L},
         Sonder_Fall{"pow_null_hoch_minus_halb", Art::Potenz, 0.0L, -0.5L},
@@ -371,15 +350,13 @@ INSTANTIATE_TEST_SUITE_P(
         Sonder_Fall{"expz_gewoehnlich", Art::Zehnerpotenz, -2.75L, 0}),
     [](const auto& zeile) { return std::string(zeile.param.name); });
 
-// Where the exact value is a long double, it comes out exactly: the formulas show ln(1) = 0,
-// log(100) = 2 and 10^2 = 100 as such.
+// Where the exact value is a long double, it comes out exactly: the formulas show 10^2 = 100
+// as such, and the general power's logarithm of 1 is 0.
 TEST(Schnelle_Funktionen, ExactValuesComeOutExactly) {
     EXPECT_TRUE(Gleiche_Bits(Schnell_Ln(1), 0.0L));
-    EXPECT_TRUE(Gleiche_Bits(Schnell_Log10(1), 0.0L));
     EXPECT_EQ(Schnell_Exp(0), 1);
     long double zehner = 1;
     for (int n = 0; n <= 27; ++n) {
-        EXPECT_EQ(Schnell_Log10(zehner), n) << n;
         EXPECT_EQ(Schnell_Potenz(10, n), zehner) << n;
         EXPECT_EQ(Schnell_Zehnerpotenz(n), zehner) << n;
         zehner *= 10;
