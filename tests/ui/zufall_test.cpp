@@ -10,9 +10,13 @@
 // VERANTIS_ZUFALL_AKTIONEN  replay exactly these actions of the seed, e.g. "0-40,57,60"
 // VERANTIS_ZUFALL_VERKLEINERN_SEKUNDEN  time for shortening a failing list (300; 0: none)
 // VERANTIS_ZUFALL_BLOCKADE_MS  the longest the GUI thread may be held at once (2000)
+//
+// Qt Test's time-out for a test function (QTEST_FUNCTION_TIMEOUT) is raised to fit the time
+// given (zufall/zeitlimit.h); a larger one set by the user stays.
 #include "support/ui_fixture.h"
 #include "zufall/aktionen.h"
 #include "zufall/pruefung.h"
+#include "zufall/zeitlimit.h"
 
 #include "engine/sprache/hinweise.h"
 #include "platform/meldung.h"
@@ -35,6 +39,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -276,9 +282,7 @@ Kind_Ergebnis Kind_Starten(std::uint64_t saat, const std::vector<int>* liste, lo
     kind.setProcessChannelMode(QProcess::MergedChannels);
     kind.start(QCoreApplication::applicationFilePath(), {"zufallsbetrieb"});
     const long long frist_ms =
-        (liste != nullptr ? 30000 + 3000LL * static_cast<long long>(liste->size())
-                          : 1000 * sekunden) +
-        240000;
+        1000 * (liste != nullptr ? Nachspiel_Sekunden(liste->size()) : sekunden) + 240000;
     const bool beendet = kind.waitForFinished(static_cast<int>(frist_ms));
     if (!beendet) {
         kind.kill();
@@ -359,6 +363,81 @@ class Zufall_Test : public QObject {
     Q_OBJECT
 
 private slots:
+    // Qt Test reads its time-out once, when the first test function begins: raised here, it
+    // holds for the run, and the child processes inherit it.
+    void initTestCase() {
+        const bool nachspielen = qEnvironmentVariableIsSet("VERANTIS_ZUFALL_AKTIONEN");
+        const long long sekunden =
+            nachspielen ? Nachspiel_Sekunden(
+                              Liste_Lesen(qEnvironmentVariable("VERANTIS_ZUFALL_AKTIONEN")).size())
+                        : Zahl_Aus_Umgebung("VERANTIS_ZUFALL_SEKUNDEN", 5);
+        const long long verkleinern =
+            nachspielen ? 0 : Zahl_Aus_Umgebung("VERANTIS_ZUFALL_VERKLEINERN_SEKUNDEN", 300);
+        bool ok = false;
+        const int gesetzt = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT", &ok);
+        qputenv("QTEST_FUNCTION_TIMEOUT",
+                QByteArray::number(Funktions_Zeitlimit_Ms(
+                    sekunden, verkleinern, ok ? std::optional<long long>(gesetzt) : std::nullopt)));
+    }
+
+    void funktions_zeitlimit_data() {
+        QTest::addColumn<long long>("sekunden");
+        QTest::addColumn<long long>("verkleinern");
+        QTest::addColumn<long long>("gesetzt"); // 0: unset
+        QTest::addColumn<long long>("zeitlimit_ms");
+        // Shortening alone may take Qt's whole default, so even the short run needs more.
+        QTest::newRow("short run") << 5LL << 300LL << 0LL << 615000LL;
+        QTest::newRow("an hour") << 3600LL << 300LL << 0LL << 11400000LL;
+        QTest::newRow("an hour, no shortening") << 3600LL << 0LL << 0LL << 11100000LL;
+        QTest::newRow("replay of 41 actions") << Nachspiel_Sekunden(41) << 0LL << 0LL << 759000LL;
+        QTest::newRow("a larger value of the user stays")
+            << 3600LL << 300LL << 20000000LL << 20000000LL;
+        QTest::newRow("a smaller value of the user is raised")
+            << 3600LL << 300LL << 60000LL << 11400000LL;
+        // Qt takes a value beyond its int for its 5 min default.
+        QTest::newRow("beyond Qt's int is cut to its largest")
+            << 1000000LL << 300LL << 0LL << static_cast<long long>(std::numeric_limits<int>::max());
+        QTest::newRow("a length beyond any product")
+            << std::numeric_limits<long long>::max() << std::numeric_limits<long long>::max() << 0LL
+            << static_cast<long long>(std::numeric_limits<int>::max());
+        // The margin alone: Qt's default.
+        QTest::newRow("negative lengths count as none") << -5LL << -1LL << 0LL << 300000LL;
+    }
+
+    void funktions_zeitlimit() {
+        QFETCH(long long, sekunden);
+        QFETCH(long long, verkleinern);
+        QFETCH(long long, gesetzt);
+        QFETCH(long long, zeitlimit_ms);
+        QCOMPARE(
+            Funktions_Zeitlimit_Ms(sekunden, verkleinern,
+                                   gesetzt != 0 ? std::optional<long long>(gesetzt) : std::nullopt),
+            zeitlimit_ms);
+    }
+
+    // The whole way through Qt Test: with the user's time-out far below what a run takes (an
+    // empty replay still shows the windows and waits for the last job), the run ends on its own
+    // and is not cut off by Qt Test, neither in this process's child nor in its grandchild.
+    void zeitlimit_gilt_fuer_den_lauf() {
+        QProcess lauf;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert("QTEST_FUNCTION_TIMEOUT", "2000");
+        umgebung.insert("VERANTIS_ZUFALL_AKTIONEN", "");
+        umgebung.remove("VERANTIS_ZUFALL_ROLLE");
+        lauf.setProcessEnvironment(umgebung);
+        lauf.setProcessChannelMode(QProcess::MergedChannels);
+        const Uhr::time_point beginn = Uhr::now();
+        lauf.start(QCoreApplication::applicationFilePath(), {"zufallsbetrieb"});
+        QVERIFY(lauf.waitForFinished(180000));
+        const QString ausgabe = QString::fromUtf8(lauf.readAll());
+        // Otherwise it would prove nothing.
+        QVERIFY(Uhr::now() - beginn > 2s);
+        QVERIFY2(!ausgabe.contains("timed out"), qPrintable(ausgabe));
+        QCOMPARE(lauf.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(lauf.exitCode() == 0, qPrintable(ausgabe));
+        QVERIFY2(ausgabe.contains("ZUFALL: 0 Aktionen ohne Befund"), qPrintable(ausgabe));
+    }
+
     void ergebnis_zeilen_data() {
         QTest::addColumn<QString>("zeile");
         QTest::addColumn<bool>("erlaubt");
