@@ -17,6 +17,6 @@ public:
     void Grenzen_Anzeigen(const std::string&, const std::string&) override {}
     void Fortschritt_Vorbereiten(int) override {}
     void Meldung_Zeigen(const std::string&) override {}
-    void Ausgabe_XWerte_Aktivieren() override {}
-    void AusgabeIntegral_Aktivieren() override {}
+    void Ausgabe_XWerte_Aktivieren(const Auftrag_Ergebnis&) override {}
+    void AusgabeIntegral_Aktivieren(const Auftrag_Ergebnis&) override {}
 };

@@ -282,7 +282,7 @@ void Gleichung_Seite::Ausgabe_XWerteTimer() {
 }
 
 void Gleichung_Seite::Ergebnisse_Ausgeben() {
-    for (const std::string& zeile : Ergebnis_Zeilen()) {
+    for (const std::string& zeile : Ergebnis_Zeilen(Ergebnis)) {
         Ergebnisse_ListBox->addItem(QString::fromStdString(zeile));
         Ergebnisse_ListBox->scrollToBottom();
     }

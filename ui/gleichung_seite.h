@@ -1,5 +1,7 @@
 #pragma once
 
+#include "worker/ergebnisse.h"
+
 #include <QWidget>
 
 class QGroupBox;
@@ -62,6 +64,10 @@ public:
     QListWidget* Ergebnisse_ListBox;
     QPushButton* ListBoxClear_Button;
     QProgressBar* ProgressBar1;
+
+    // The last job's result as the worker handed it over with the result timer; written only
+    // on the GUI thread, and listed by Ergebnisse_Ausgeben.
+    Auftrag_Ergebnis Ergebnis;
 
 private:
     void Anordnen();

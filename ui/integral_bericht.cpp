@@ -98,10 +98,9 @@ void TForm2::AusgabeIntegralTimer() {
     eingaben.Xu_Text = Text_Von(Xu_Edit);
     eingaben.Xo_Text = Text_Von(Xo_Edit);
     eingaben.Xp_Text = Text_Von(Xp_Edit);
-    // Job 2's own copy: a search started since then has not changed it.
-    eingaben.XWerte = Integral_XWerte;
-    eingaben.XWerte_Anzahl = Integral_XWerte_Anzahl;
-    eingaben.Liste_Voll = Integral_Liste_Voll;
+    eingaben.XWerte = Schnittpunkte.XWerte;
+    eingaben.XWerte_Anzahl = Schnittpunkte.XWerte_Anzahl;
+    eingaben.Liste_Voll = Schnittpunkte.Liste_Voll;
     Listen_Ziel ziel(Ausgabe_ListBox,
                      Formel_Hinweise(eingaben.F_Text, eingaben.G_Text, Anzahl_Gleichungen));
     Flaechenbericht_Schreiben(eingaben, ziel);

@@ -75,13 +75,18 @@ void Oberflaeche_Qt::Meldung_Zeigen(const std::string& text) {
     ShowMessage(text);
 }
 
-void Oberflaeche_Qt::Ausgabe_XWerte_Aktivieren() {
-    Im_GUI_Thread([this] { ausgabe_xwerte_.Enabled(true); });
+// The worker waits while the GUI thread stores its value: the window's copy is written and
+// read on the GUI thread alone.
+void Oberflaeche_Qt::Ausgabe_XWerte_Aktivieren(const Auftrag_Ergebnis& ergebnis) {
+    Im_GUI_Thread([&] {
+        seite_.Ergebnis = ergebnis;
+        ausgabe_xwerte_.Enabled(true);
+    });
 }
 
-void Oberflaeche_Qt::AusgabeIntegral_Aktivieren() {
-    Im_GUI_Thread([this] {
-        Integral_XWerte_Uebernehmen();
+void Oberflaeche_Qt::AusgabeIntegral_Aktivieren(const Auftrag_Ergebnis& ergebnis) {
+    Im_GUI_Thread([&] {
+        if (dialog_.Schnittpunkte != nullptr) *dialog_.Schnittpunkte = ergebnis;
         if (dialog_.AusgabeIntegral != nullptr) dialog_.AusgabeIntegral->Enabled(true);
     });
 }

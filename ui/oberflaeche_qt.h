@@ -6,12 +6,13 @@ class Gleichung_Seite;
 class QLineEdit;
 class TTimer;
 
-// The integral dialog's part of the worker's view: the bounds that job 2 reads and the timer
-// of the report that follows it.
+// The integral dialog's part of the worker's view: the bounds that job 2 reads, and the timer
+// of the report that follows it with the place where the report finds job 2's result.
 struct Integral_Anschluss {
     const QLineEdit* Xu_Edit = nullptr;
     const QLineEdit* Xo_Edit = nullptr;
     TTimer* AusgabeIntegral = nullptr;
+    Auftrag_Ergebnis* Schnittpunkte = nullptr;
 };
 
 // The worker's view of the windows: every call runs on the GUI thread and returns when done.
@@ -30,8 +31,8 @@ public:
     void Grenzen_Anzeigen(const std::string& min_x, const std::string& max_x) override;
     void Fortschritt_Vorbereiten(int maximum) override;
     void Meldung_Zeigen(const std::string& text) override;
-    void Ausgabe_XWerte_Aktivieren() override;
-    void AusgabeIntegral_Aktivieren() override;
+    void Ausgabe_XWerte_Aktivieren(const Auftrag_Ergebnis& ergebnis) override;
+    void AusgabeIntegral_Aktivieren(const Auftrag_Ergebnis& ergebnis) override;
 
 private:
     // The edit behind feld; nullptr for a bound while no dialog is connected. GUI thread.

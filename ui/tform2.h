@@ -1,5 +1,7 @@
 #pragma once
 
+#include "worker/ergebnisse.h"
+
 #include <QDialog>
 
 class QChar;
@@ -62,6 +64,9 @@ public:
     // 1: the area between f and the x axis; 2: the area between f and g. Written only by
     // NrGleichungRadioGroupClick.
     int Anzahl_Gleichungen = 1;
+    // Job 2's result as the worker handed it over with AusgabeIntegral: the report splits the
+    // areas at these solutions, whatever search has run since.
+    Auftrag_Ergebnis Schnittpunkte;
 
     void setVisible(bool visible) override;
 

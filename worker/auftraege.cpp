@@ -94,20 +94,22 @@ void RechnenThread::Ohne_Suche_Enden(const std::string& meldung) {
     XWerte_Anzahl = 0;
 }
 
-void RechnenThread::Gleichung_Loesen() {
+void RechnenThread::Gleichung_Loesen(Auftrag_Ergebnis& ergebnis) {
     if (!Seiten_Laden()) {
         XWerte_Anzahl = 0;
         return;
     }
+    // The range as the edits hold it now, in the job's own copy: Um_Wert and Bereich_Wert
+    // are the page's, which its edit handlers alone keep equal to these texts.
+    long long um = 0;
+    long long bereich = 0;
     try {
-        Um_Wert.store(StrToInt(Ober.Text_Lesen(Oberflaeche::Feld::Um)));
-        Bereich_Wert.store(StrToInt(Ober.Text_Lesen(Oberflaeche::Feld::Bereich)));
+        um = StrToInt(Ober.Text_Lesen(Oberflaeche::Feld::Um));
+        bereich = StrToInt(Ober.Text_Lesen(Oberflaeche::Feld::Bereich));
     } catch (const Umwandlungs_Fehler& fehler) {
         Ohne_Suche_Enden(fehler.what());
         return;
     }
-    const long long um = Um_Wert.load();
-    const long long bereich = Bereich_Wert.load();
     const long long unten = um - bereich;
     const long long oben = um + bereich;
     if (!Bereich_Gueltig(unten, oben, Schritte_je_Einheit.load())) {
@@ -117,10 +119,10 @@ void RechnenThread::Gleichung_Loesen() {
     MinX = static_cast<int>(unten);
     MaxX = static_cast<int>(oben);
     Ober.Grenzen_Anzeigen(std::to_string(MinX), std::to_string(MaxX));
-    Suchen();
+    ergebnis = Suchen();
 }
 
-bool RechnenThread::Schnittpunkte_Suchen() {
+bool RechnenThread::Schnittpunkte_Suchen(Auftrag_Ergebnis& ergebnis) {
     Fortschritt.store(0);
     if (!Seiten_Laden()) {
         XWerte_Anzahl = 0;
@@ -153,7 +155,7 @@ bool RechnenThread::Schnittpunkte_Suchen() {
     MinX = static_cast<int>(unten);
     MaxX = static_cast<int>(oben);
     Ober.Fortschritt_Vorbereiten(static_cast<int>(Schritt_Anzahl(MinX, MaxX, schritte_je_einheit)));
-    Suchen();
+    ergebnis = Suchen();
     return true;
 }
 
@@ -161,12 +163,12 @@ Such_Signale RechnenThread::Signale() const {
     return {Rechnen_Flag, Fortschritt};
 }
 
-void RechnenThread::Suchen() {
+Auftrag_Ergebnis RechnenThread::Suchen() {
     const Such_Ergebnis ergebnis =
         Wurzeln_Suchen(LinkeSeite, RechteSeite,
                        {static_cast<long double>(MinX), static_cast<long double>(MaxX),
                         Schritte_je_Einheit.load()},
                        Signale(), Einteilung);
     if (ergebnis.Abtastung.Liste_Voll) Ober.Meldung_Zeigen(Meldung_Liste_Voll);
-    Ergebnis_Uebergeben(ergebnis);
+    return Ergebnis_Uebergeben(ergebnis);
 }

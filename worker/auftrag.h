@@ -12,6 +12,8 @@ extern std::atomic<unsigned char> Rechnen_Flag;
 extern std::atomic<int> Rechen_Auftrag;
 // The index of the scan step being evaluated; read by the GUI only after the job has ended.
 extern std::atomic<int> Fortschritt;
+// The search centre and half-width, written by the equation page's edit handlers alone; a job
+// converts the edits' texts into a copy of its own.
 extern std::atomic<int> Um_Wert;
 extern std::atomic<int> Bereich_Wert;
 // Grid points per unit of x: 10, 100 or 1000.

@@ -3,27 +3,15 @@
 #include "engine/auswertung/formel.h"
 #include "solve/suche.h"
 
-#include <atomic>
 #include <string>
 #include <vector>
 
-// The hand-over between the worker and the windows, and the worker's own formulas. Lists are
-// 1-based; index 0 holds nothing. The worker writes them from the search's result before it
-// enables a window's timer; the windows read them in that timer's handler.
+// The worker's lists and formulas, and the value it hands the windows at the end of a job.
+// Lists are 1-based; index 0 holds nothing.
 
-// The solutions of the last job, in candidate order.
+// The solutions of the last job, in candidate order; written from the search's result.
 extern long double XWerte[XWerte_Max + 1];
 extern int XWerte_Anzahl;
-// Job 2's solutions, copied before its timers are enabled: the dialog's report reads these,
-// so a search started before the report runs does not change them.
-extern long double Integral_XWerte[XWerte_Max + 1];
-extern int Integral_XWerte_Anzahl;
-// The last job found more roots than the list holds (set with XWerte); job 2's copy of it.
-extern bool XWerte_Liste_Voll;
-extern bool Integral_Liste_Voll;
-// Copies XWerte into Integral_XWerte. Called on the GUI thread when job 2 hands over to the
-// dialog (Oberflaeche::AusgabeIntegral_Aktivieren), so the copy never overlaps a report.
-void Integral_XWerte_Uebernehmen();
 
 // The candidate intervals of the last scan; equal ends mark an exact zero on a grid point.
 extern double Kandidat_Links[XWerte_Max + 1];
@@ -37,14 +25,26 @@ enum class Such_Ausgang : int {
     Identitaet,
     Abgebrochen,
 };
-extern std::atomic<Such_Ausgang> XWerte_Ausgang;
-// Where a cancelled search stopped.
-extern std::atomic<long double> XWerte_Abbruch_X;
-// The line for XWerte_Ausgang, empty for Such_Ausgang::Keiner.
-std::string Ausgang_Zeile();
-// The lines the result list shows for the last job, before its separator: one per solution,
-// "X%d = % .10Lg", then the line of XWerte_Ausgang where there is one.
-std::vector<std::string> Ergebnis_Zeilen();
+
+// What a finished job hands the windows, once, in the call that enables their timer. Each
+// window keeps its own copy, so the next job may write the worker's lists while the copy is
+// still to be listed or reported; job 2 hands the same value to the dialog for its report.
+struct Auftrag_Ergebnis {
+    // The solutions, as XWerte held them at the end of the job.
+    long double XWerte[XWerte_Max + 1] = {};
+    int XWerte_Anzahl = 0;
+    // The search found more roots than the list holds.
+    bool Liste_Voll = false;
+    Such_Ausgang Ausgang = Such_Ausgang::Keiner;
+    // Where a cancelled search stopped.
+    long double Abbruch_X = 0;
+};
+
+// The line for ergebnis.Ausgang, empty for Such_Ausgang::Keiner.
+std::string Ausgang_Zeile(const Auftrag_Ergebnis& ergebnis);
+// The lines the result list shows for a job, before its separator: one per solution,
+// "X%d = % .10Lg", then the line of its Ausgang where there is one.
+std::vector<std::string> Ergebnis_Zeilen(const Auftrag_Ergebnis& ergebnis);
 
 constexpr const char* Zeile_Keine_Loesung = "Keine Lösung im Suchbereich.";
 constexpr const char* Zeile_Identitaet = "Die Gleichung gilt für jedes untersuchte x.";
@@ -53,8 +53,9 @@ constexpr const char* Zeile_Abgebrochen = "Suche abgebrochen bei x = ";
 // Write a search's candidates and solutions into these lists.
 void Kandidaten_Uebergeben(const std::vector<Kandidat>& kandidaten);
 void XWerte_Uebergeben(const std::vector<long double>& loesungen);
-// All of a search's result: candidates, solutions and what the list says besides.
-void Ergebnis_Uebergeben(const Such_Ergebnis& ergebnis);
+// All of a search's result: writes candidates and solutions into the lists and returns the
+// value for the windows, with what the list says besides the solutions.
+Auftrag_Ergebnis Ergebnis_Uebergeben(const Such_Ergebnis& ergebnis);
 
 // The search interval of the running job.
 extern int MinX;

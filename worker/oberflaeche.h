@@ -2,6 +2,8 @@
 
 #include <string>
 
+struct Auftrag_Ergebnis;
+
 // What a job does to the windows. The program implements it on Qt and carries out every
 // call on the GUI thread, in order, returning only when the call is done; tests implement
 // it with a recording double, so the search runs without Qt and without a thread.
@@ -23,11 +25,12 @@ public:
     virtual void Fortschritt_Vorbereiten(int maximum) = 0;
     // A modal message box with one OK button; returns when the user has closed it.
     virtual void Meldung_Zeigen(const std::string& text) = 0;
-    // Enables the main window's result timer Ausgabe_XWerte. This is the hand-over: every
-    // write of the worker before the call is visible to the timer's handler.
-    virtual void Ausgabe_XWerte_Aktivieren() = 0;
-    // Takes job 2's solutions for the dialog's report (Integral_XWerte_Uebernehmen) and
-    // enables the dialog's report timer AusgabeIntegral. Both on the GUI thread, so a second
-    // job 2 can never write the copy while a report reads it.
-    virtual void AusgabeIntegral_Aktivieren() = 0;
+    // Hands the main window the job's result and enables its result timer Ausgabe_XWerte,
+    // whose handler lists that copy. This is the hand-over: the value and every write of the
+    // worker before the call are visible to the handler.
+    virtual void Ausgabe_XWerte_Aktivieren(const Auftrag_Ergebnis& ergebnis) = 0;
+    // Hands the dialog job 2's result for its report and enables its report timer
+    // AusgabeIntegral. Both on the GUI thread, so the dialog's copy never changes while a
+    // report reads it.
+    virtual void AusgabeIntegral_Aktivieren(const Auftrag_Ergebnis& ergebnis) = 0;
 };

@@ -58,18 +58,18 @@ bool RechnenThread::Durchlauf() {
     }
 
     bool bericht = false;
-    XWerte_Ausgang.store(Such_Ausgang::Keiner);
-    XWerte_Liste_Voll = false;
+    // The one value this job hands the windows, with their timers.
+    Auftrag_Ergebnis ergebnis;
     try {
         if (auftrag == Auftrag_Gleichung)
-            Gleichung_Loesen();
+            Gleichung_Loesen(ergebnis);
         else
-            bericht = Schnittpunkte_Suchen();
+            bericht = Schnittpunkte_Suchen(ergebnis);
     } catch (const std::exception& fehler) {
         // Nothing the jobs do is expected to throw here; the windows must still get their
         // timer, or they would stay busy.
         XWerte_Anzahl = 0;
-        XWerte_Ausgang.store(Such_Ausgang::Keiner);
+        ergebnis = Auftrag_Ergebnis{};
         Ober.Meldung_Zeigen(fehler.what());
     }
 
@@ -77,10 +77,10 @@ bool RechnenThread::Durchlauf() {
     // free, while one made during the job (or after a cancel) is dropped.
     Rechen_Auftrag.store(Auftrag_Keiner);
     Rechnen_Flag.store(0);
-    Ober.Ausgabe_XWerte_Aktivieren();
+    Ober.Ausgabe_XWerte_Aktivieren(ergebnis);
     if (bericht) {
         Schlafen(500ms);
-        Ober.AusgabeIntegral_Aktivieren();
+        Ober.AusgabeIntegral_Aktivieren(ergebnis);
     }
     return true;
 }

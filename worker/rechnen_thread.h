@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+struct Auftrag_Ergebnis;
+
 // The background worker: polls the job protocol of worker/auftrag.h and runs the jobs, whose
 // root searches solve/ makes. Everything it does to the windows goes through its Oberflaeche.
 class RechnenThread {
@@ -30,9 +32,10 @@ public:
     // (the loop then waits before it looks again).
     bool Durchlauf();
 
-    // The jobs. Job 2 returns whether the dialog's report is to follow.
-    void Gleichung_Loesen();
-    bool Schnittpunkte_Suchen();
+    // The jobs. Each leaves in ergebnis what the windows are handed (nothing found when it
+    // searched nothing); job 2 returns whether the dialog's report is to follow.
+    void Gleichung_Loesen(Auftrag_Ergebnis& ergebnis);
+    bool Schnittpunkte_Suchen(Auftrag_Ergebnis& ergebnis);
 
     // The stages of the root search on the worker's own sides and lists; solve/suche.h does
     // the work. Abtasten scans whole-numbered bounds into Kandidat_Links and Kandidat_Rechts,
@@ -53,8 +56,8 @@ private:
     std::string Hinweise_Auflisten(const std::vector<Hinweis>& links,
                                    const std::vector<Hinweis>& rechts);
     void Ohne_Suche_Enden(const std::string& meldung);
-    // The search of both jobs on MinX..MaxX, its result handed over to the lists.
-    void Suchen();
+    // The search of both jobs on MinX..MaxX, its result written into the lists and returned.
+    Auftrag_Ergebnis Suchen();
     Such_Signale Signale() const;
 
     Oberflaeche& Ober;

@@ -428,7 +428,7 @@ TEST_P(Beispiele_Test, ListTheirRootsAtEveryStepWidth) {
     Gleichung(text.substr(0, gleich), text.substr(gleich + 1));
     Schritte_je_Einheit.store(schritte_je_einheit);
     Auftrag_Ausfuehren(Auftrag_Gleichung);
-    EXPECT_EQ(Ergebnis_Zeilen(), beispiel.zeilen) << text;
+    EXPECT_EQ(Ergebnis_Zeilen(ober.Ausgabe), beispiel.zeilen) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Alle, Beispiele_Test,

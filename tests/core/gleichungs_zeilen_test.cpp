@@ -85,7 +85,7 @@ TEST_P(Zeilen_Test, AreExactAtEveryStepWidth) {
     ober.Texte[Feld::Bereich] = fall.bereich;
     Schritte_je_Einheit.store(schritte_je_einheit);
     Auftrag_Ausfuehren(Auftrag_Gleichung);
-    EXPECT_EQ(Ergebnis_Zeilen(), fall.zeilen);
+    EXPECT_EQ(Ergebnis_Zeilen(ober.Ausgabe), fall.zeilen);
     EXPECT_EQ(std::count_if(ober.Aufrufe.begin(), ober.Aufrufe.end(),
                             [](const std::string& a) { return a.rfind("Meldung:", 0) == 0; }),
               0);
@@ -123,7 +123,7 @@ TEST_F(Worker_Test, DroppedExactZerosBringTheMessage) {
     EXPECT_EQ(std::count(ober.Aufrufe.begin(), ober.Aufrufe.end(),
                          "Meldung:Es können nicht alle Erbenisse Ausgegeben werden!"),
               1);
-    EXPECT_EQ(Ausgang_Zeile(), "");
+    EXPECT_EQ(Ausgang_Zeile(ober.Ausgabe), "");
 }
 
 // A cancel before the first step: the list says where the search stopped, with the comma.
@@ -136,14 +136,15 @@ TEST_F(Worker_Test, CancelSaysWhereTheSearchStopped) {
         if (aufruf.rfind("Grenzen:", 0) == 0) Rechnen_Flag.store(0);
     };
     Auftrag_Ausfuehren(Auftrag_Gleichung);
-    EXPECT_EQ(Ergebnis_Zeilen(), std::vector<std::string>{"Suche abgebrochen bei x = -2"});
+    EXPECT_EQ(Ergebnis_Zeilen(ober.Ausgabe),
+              std::vector<std::string>{"Suche abgebrochen bei x = -2"});
 }
 
 TEST(Ausgang_Test, CancelLineWritesTheDecimalComma) {
-    XWerte_Ausgang.store(Such_Ausgang::Abgebrochen);
-    XWerte_Abbruch_X.store(-523.45L);
-    EXPECT_EQ(Ausgang_Zeile(), "Suche abgebrochen bei x = -523,45");
-    XWerte_Ausgang.store(Such_Ausgang::Keiner);
+    Auftrag_Ergebnis ergebnis;
+    ergebnis.Ausgang = Such_Ausgang::Abgebrochen;
+    ergebnis.Abbruch_X = -523.45L;
+    EXPECT_EQ(Ausgang_Zeile(ergebnis), "Suche abgebrochen bei x = -523,45");
 }
 
 } // namespace

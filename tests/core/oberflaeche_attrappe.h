@@ -27,6 +27,10 @@ public:
     std::vector<std::string> Aufrufe;
     // Called after the call it is named after has been recorded.
     std::function<void(const std::string& aufruf)> Haken;
+    // The values handed over with the result timer and with the dialog's report timer, as
+    // the two windows keep them.
+    Auftrag_Ergebnis Ausgabe;
+    Auftrag_Ergebnis Bericht;
 
     std::string Text_Lesen(Feld feld) override {
         Merken("Text_Lesen");
@@ -42,14 +46,21 @@ public:
         Merken("Fortschritt_Vorbereiten:" + std::to_string(maximum));
     }
     void Meldung_Zeigen(const std::string& text) override { Merken("Meldung:" + text); }
-    void Ausgabe_XWerte_Aktivieren() override {
+    void Ausgabe_XWerte_Aktivieren(const Auftrag_Ergebnis& ergebnis) override {
+        {
+            std::lock_guard sperre(mutex_);
+            Ausgabe = ergebnis;
+        }
         Merken("Ausgabe_XWerte");
         std::lock_guard sperre(mutex_);
         ++ausgaben_;
         signal_.notify_all();
     }
-    void AusgabeIntegral_Aktivieren() override {
-        Integral_XWerte_Uebernehmen();
+    void AusgabeIntegral_Aktivieren(const Auftrag_Ergebnis& ergebnis) override {
+        {
+            std::lock_guard sperre(mutex_);
+            Bericht = ergebnis;
+        }
         Merken("AusgabeIntegral");
     }
 
@@ -97,7 +108,6 @@ protected:
         Bereich_Wert.store(1000);
         Schritte_je_Einheit.store(100);
         XWerte_Anzahl = 0;
-        Integral_XWerte_Anzahl = 0;
         Kandidat_Anzahl = 0;
         worker.Schlafen = [this](std::chrono::milliseconds dauer) {
             ober.Merken("Pause:" + std::to_string(dauer.count()));
@@ -125,5 +135,11 @@ protected:
 
     static std::vector<long double> Ergebnisse() {
         return std::vector<long double>(XWerte + 1, XWerte + 1 + XWerte_Anzahl);
+    }
+
+    // The solutions a window was handed.
+    static std::vector<long double> Loesungen(const Auftrag_Ergebnis& ergebnis) {
+        return std::vector<long double>(ergebnis.XWerte + 1,
+                                        ergebnis.XWerte + 1 + ergebnis.XWerte_Anzahl);
     }
 };

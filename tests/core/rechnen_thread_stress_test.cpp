@@ -92,22 +92,21 @@ public:
     void Fortschritt_Vorbereiten(int) override { std::lock_guard sperre(Gui); }
     void Meldung_Zeigen(const std::string&) override { std::lock_guard sperre(Gui); }
 
-    void Ausgabe_XWerte_Aktivieren() override {
+    void Ausgabe_XWerte_Aktivieren(const Auftrag_Ergebnis& ergebnis) override {
         std::lock_guard sperre(Gui);
         const int abbrueche = Abbrueche.load();
         const bool ungestoert = abbrueche == abbrueche_bisher_;
         abbrueche_bisher_ = abbrueche;
-        job_.werte.assign(XWerte + 1, XWerte + 1 + XWerte_Anzahl);
+        job_.werte.assign(ergebnis.XWerte + 1, ergebnis.XWerte + 1 + ergebnis.XWerte_Anzahl);
         Pruefen(ungestoert);
         Beendet.fetch_add(1);
     }
 
-    void AusgabeIntegral_Aktivieren() override {
+    void AusgabeIntegral_Aktivieren(const Auftrag_Ergebnis& ergebnis) override {
         std::lock_guard sperre(Gui);
-        Integral_XWerte_Uebernehmen();
         Berichte.fetch_add(1);
-        const std::vector<long double> kopie(Integral_XWerte + 1,
-                                             Integral_XWerte + 1 + Integral_XWerte_Anzahl);
+        const std::vector<long double> kopie(ergebnis.XWerte + 1,
+                                             ergebnis.XWerte + 1 + ergebnis.XWerte_Anzahl);
         if (kopie != job_.werte) Fehler.push_back("report without its job's roots: " + job_.links);
     }
 

@@ -96,7 +96,7 @@ TEST_F(Worker_Test, CancelledIntersectionJobStillReports) {
     Auftrag_Ausfuehren(Auftrag_Integral);
     // The start point -2 is a root; the scan stopped before its first step.
     EXPECT_EQ(Ergebnisse(), std::vector<long double>{-2});
-    EXPECT_EQ(Integral_XWerte_Anzahl, 1);
+    EXPECT_EQ(Loesungen(ober.Bericht), std::vector<long double>{-2});
     const std::vector<std::string> aufrufe = ober.Aufrufe_Ohne_Lesen();
     const std::vector<std::string> ende(aufrufe.end() - 3, aufrufe.end());
     EXPECT_EQ(ende, (std::vector<std::string>{"Ausgabe_XWerte", "Pause:500", "AusgabeIntegral"}));
@@ -178,13 +178,14 @@ TEST_F(Worker_Test, JobsWithoutCandidatesStillEnableTheirTimers) {
 
     Auftrag_Ausfuehren(Auftrag_Integral);
     EXPECT_EQ(XWerte_Anzahl, 0);
-    EXPECT_EQ(Integral_XWerte_Anzahl, 0);
+    EXPECT_EQ(ober.Bericht.XWerte_Anzahl, 0);
+    EXPECT_EQ(ober.Bericht.Ausgang, Such_Ausgang::Keine_Loesung);
     EXPECT_EQ(Anzahl(ober.Aufrufe, "Ausgabe_XWerte"), 2);
     EXPECT_EQ(ober.Aufrufe.back(), "AusgabeIntegral");
 }
 
 TEST_F(Worker_Test, UnknownWordInJobTwoStillLetsTheDialogReport) {
-    Integral_XWerte_Anzahl = 4;
+    ober.Bericht.XWerte_Anzahl = 4; // the dialog's copy from an earlier job
     Gleichung("x^2", "wurzel(x)");
     Auftrag_Ausfuehren(Auftrag_Integral);
     const std::vector<std::string> erwartet{
@@ -198,7 +199,7 @@ TEST_F(Worker_Test, UnknownWordInJobTwoStillLetsTheDialogReport) {
         "AusgabeIntegral"};
     EXPECT_EQ(ober.Aufrufe_Ohne_Lesen(), erwartet);
     EXPECT_EQ(XWerte_Anzahl, 0);
-    EXPECT_EQ(Integral_XWerte_Anzahl, 0);
+    EXPECT_EQ(ober.Bericht.XWerte_Anzahl, 0);
 }
 
 TEST_F(Worker_Test, JobOneTakesItsRangeFromTheEdits) {
@@ -206,8 +207,9 @@ TEST_F(Worker_Test, JobOneTakesItsRangeFromTheEdits) {
     ober.Texte[Feld::Um] = "5";
     ober.Texte[Feld::Bereich] = "20";
     Auftrag_Ausfuehren(Auftrag_Gleichung);
-    EXPECT_EQ(Um_Wert.load(), 5);
-    EXPECT_EQ(Bereich_Wert.load(), 20);
+    // The page's values stay as its edit handlers left them: the job works on its own copy.
+    EXPECT_EQ(Um_Wert.load(), 0);
+    EXPECT_EQ(Bereich_Wert.load(), 1000);
     EXPECT_EQ(MinX, -15);
     EXPECT_EQ(MaxX, 25);
     EXPECT_EQ(Anzahl(ober.Aufrufe, "Grenzen:-15 25"), 1);
@@ -236,12 +238,14 @@ TEST_P(Falsche_Grenzen, EndTheJobWithAMessageAndWithoutResults) {
     ober.Texte[Feld::Xo] = fall.xo;
     Schritte_je_Einheit.store(fall.schritte_je_einheit);
     XWerte_Anzahl = 4;
-    Integral_XWerte_Anzahl = 4;
+    ober.Ausgabe.XWerte_Anzahl = 4;
+    ober.Bericht.XWerte_Anzahl = 4;
     Auftrag_Ausfuehren(fall.auftrag);
 
     EXPECT_EQ(Anzahl(ober.Aufrufe, std::string("Meldung:") + fall.meldung), 1);
     EXPECT_EQ(XWerte_Anzahl, 0);
-    EXPECT_EQ(Integral_XWerte_Anzahl, 4); // no report follows, so its copy stays
+    EXPECT_EQ(ober.Ausgabe.XWerte_Anzahl, 0);
+    EXPECT_EQ(ober.Bericht.XWerte_Anzahl, 4); // no report follows, so its copy stays
     EXPECT_EQ(ober.Aufrufe.back(), "Ausgabe_XWerte");
     EXPECT_EQ(Anzahl(ober.Aufrufe, "AusgabeIntegral"), 0);
     EXPECT_EQ(Anzahl(ober.Aufrufe, "Pause:500"), 0);

@@ -42,6 +42,7 @@ TEST_P(Gleichungen, ListTheHeadingAndFindTheSolutionsInOrder) {
     Auftrag_Ausfuehren(Auftrag_Gleichung);
 
     EXPECT_EQ(Ergebnisse(), fall.loesungen);
+    EXPECT_EQ(Loesungen(ober.Ausgabe), fall.loesungen);
     EXPECT_STREQ(worker.Ueberschrift, fall.ueberschrift);
     const long long um = std::stoll(fall.um);
     const long long bereich = std::stoll(fall.bereich);
@@ -114,8 +115,8 @@ TEST_F(Worker_Test, IdentityListsNoRootAndSaysSo) {
         ober.Aufrufe.clear();
         Auftrag_Ausfuehren(Auftrag_Gleichung);
         EXPECT_EQ(XWerte_Anzahl, 0);
-        EXPECT_EQ(XWerte_Ausgang.load(), Such_Ausgang::Identitaet);
-        EXPECT_EQ(Ausgang_Zeile(), "Die Gleichung gilt für jedes untersuchte x.");
+        EXPECT_EQ(ober.Ausgabe.Ausgang, Such_Ausgang::Identitaet);
+        EXPECT_EQ(Ausgang_Zeile(ober.Ausgabe), "Die Gleichung gilt für jedes untersuchte x.");
         EXPECT_EQ(std::count_if(ober.Aufrufe.begin(), ober.Aufrufe.end(),
                                 [](const std::string& a) { return a.rfind("Meldung:", 0) == 0; }),
                   0);
@@ -157,9 +158,8 @@ TEST_F(Worker_Test, IntersectionJobSearchesTheDialogsBoundsAndKeepsACopy) {
 
     const std::vector<long double> erwartet{-2, 0, 3};
     EXPECT_EQ(Ergebnisse(), erwartet);
-    EXPECT_EQ(
-        std::vector<long double>(Integral_XWerte + 1, Integral_XWerte + 1 + Integral_XWerte_Anzahl),
-        erwartet);
+    EXPECT_EQ(Loesungen(ober.Ausgabe), erwartet);
+    EXPECT_EQ(Loesungen(ober.Bericht), erwartet);
     const std::vector<std::string> aufrufe{
         "Zeile:x^3-x^2-6*x = 0.0",     "Zeile:",         "Neu_Zeichnen", "Grenzen:-2 3",
         "Fortschritt_Vorbereiten:500", "Ausgabe_XWerte", "Pause:500",    "AusgabeIntegral"};
@@ -170,7 +170,8 @@ TEST_F(Worker_Test, IntersectionJobSearchesTheDialogsBoundsAndKeepsACopy) {
     Gleichung("x", "1");
     Auftrag_Ausfuehren(Auftrag_Gleichung);
     EXPECT_EQ(Ergebnisse(), std::vector<long double>{1});
-    EXPECT_EQ(Integral_XWerte_Anzahl, 3);
+    EXPECT_EQ(Loesungen(ober.Ausgabe), std::vector<long double>{1});
+    EXPECT_EQ(Loesungen(ober.Bericht), erwartet);
 }
 
 TEST_F(Worker_Test, IntersectionJobRoundsTheBoundsOutward) {
@@ -197,9 +198,9 @@ TEST_F(Worker_Test, IntersectionJobSearchesBetweenTheBoundsInEitherOrder) {
         XWerte_Anzahl = 7;
         Auftrag_Ausfuehren(Auftrag_Integral);
         EXPECT_EQ(XWerte_Anzahl, anzahl) << "Xo = " << xo;
-        EXPECT_EQ(Integral_XWerte_Anzahl, anzahl) << "Xo = " << xo;
+        EXPECT_EQ(ober.Bericht.XWerte_Anzahl, anzahl) << "Xo = " << xo;
     }
-    EXPECT_EQ(Integral_XWerte[1], -2);
+    EXPECT_EQ(ober.Bericht.XWerte[1], -2);
     EXPECT_EQ(MinX, -5);
     EXPECT_EQ(MaxX, 2);
     EXPECT_EQ(std::count(ober.Aufrufe.begin(), ober.Aufrufe.end(), "AusgabeIntegral"), 2);

@@ -19,10 +19,10 @@ private slots:
         Form2->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form2));
         // What job 2 hands over for the default f on the default bounds.
-        Integral_XWerte[1] = -2;
-        Integral_XWerte[2] = 0;
-        Integral_XWerte[3] = 3;
-        Integral_XWerte_Anzahl = 3;
+        Form2->Schnittpunkte.XWerte[1] = -2;
+        Form2->Schnittpunkte.XWerte[2] = 0;
+        Form2->Schnittpunkte.XWerte[3] = 3;
+        Form2->Schnittpunkte.XWerte_Anzahl = 3;
     }
 
     // The timer's handler: the plot redrawn, then the report of two areas, their sums and
