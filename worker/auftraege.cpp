@@ -35,6 +35,19 @@ std::string Ganze_Zeichen(std::string_view text) {
     return std::string(text);
 }
 
+// "Die linke Seite" or "Die rechte Seite": how the lines name a side of the equation.
+std::string Seite_Genannt(bool links) {
+    return links ? "Die linke Seite" : "Die rechte Seite";
+}
+
+// A hint that refuses a formula speaks of "Die Formel"; in the list of an equation it names
+// the side, so the learner knows which edit to shorten.
+std::string Fuer_Seite(const std::string& text, bool links) {
+    constexpr std::string_view formel = "Die Formel";
+    if (text.compare(0, formel.size(), formel) != 0) return text;
+    return Seite_Genannt(links) + text.substr(formel.size());
+}
+
 // Whole-numbered bounds whose scan the 32-bit step counter can hold.
 bool Bereich_Gueltig(long double unten, long double oben, long double schritte_je_einheit) {
     return Passt_In_Int(unten) && Passt_In_Int(oben) &&
@@ -58,6 +71,10 @@ bool RechnenThread::Seiten_Laden() {
             .substr(0, sizeof Ueberschrift - 1));
     std::memcpy(Ueberschrift, ueberschrift.c_str(), ueberschrift.size() + 1);
     Ober.Ergebnis_Anhaengen(Ueberschrift);
+    // An empty side counts as 0: said, so that " = 5" with no solution is not a riddle.
+    for (const bool ist_links : {true, false})
+        if ((ist_links ? LinkeSeite : RechteSeite).Text[0] == '\0')
+            Ober.Ergebnis_Anhaengen(Seite_Genannt(ist_links) + " ist leer – sie zählt als 0.");
     const std::vector<Hinweis> hinweise_links = Hinweise_Finden(links, LinkeSeite);
     const std::vector<Hinweis> hinweise_rechts = Hinweise_Finden(rechts, RechteSeite);
     const std::string abgelehnt = Hinweise_Auflisten(hinweise_links, hinweise_rechts);
@@ -76,7 +93,7 @@ std::string RechnenThread::Hinweise_Auflisten(const std::vector<Hinweis>& links,
     std::vector<std::string> gelistet;
     for (const std::vector<Hinweis>* seite : {&links, &rechts}) {
         if (Abgelehnt(*seite)) {
-            if (abgelehnt.empty()) abgelehnt = seite->front().Text;
+            if (abgelehnt.empty()) abgelehnt = Fuer_Seite(seite->front().Text, seite == &links);
             continue;
         }
         for (const Hinweis& hinweis : *seite) {

@@ -68,6 +68,7 @@ std::vector<std::string> Ergebnis_Zeilen(const Auftrag_Ergebnis& ergebnis) {
     std::vector<std::string> zeilen;
     for (int i = 1; i <= ergebnis.XWerte_Anzahl; ++i)
         zeilen.push_back(Format_C("X%d = % .10Lg", i, ergebnis.XWerte[i]));
+    if (ergebnis.Liste_Voll) zeilen.emplace_back(Zeile_Liste_Voll);
     std::string ausgang = Ausgang_Zeile(ergebnis);
     if (!ausgang.empty()) zeilen.push_back(std::move(ausgang));
     return zeilen;

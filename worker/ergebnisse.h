@@ -49,6 +49,10 @@ std::vector<std::string> Ergebnis_Zeilen(const Auftrag_Ergebnis& ergebnis);
 constexpr const char* Zeile_Keine_Loesung = "Keine Lösung im Suchbereich.";
 constexpr const char* Zeile_Identitaet = "Die Gleichung gilt für jedes untersuchte x.";
 constexpr const char* Zeile_Abgebrochen = "Suche abgebrochen bei x = ";
+// After the solutions of a list that filled, so the list does not simply stop.
+constexpr const char* Zeile_Liste_Voll =
+    "Nur die ersten 1000 Lösungen sind aufgeführt – für die übrigen den Suchbereich verkleinern.";
+static_assert(XWerte_Max == 1000, "the line names the size of the list");
 
 // Write a search's candidates and solutions into these lists.
 void Kandidaten_Uebergeben(const std::vector<Kandidat>& kandidaten);

@@ -124,6 +124,22 @@ TEST_F(Worker_Test, DroppedExactZerosBringTheMessage) {
                          "Meldung:Es können nicht alle Erbenisse Ausgegeben werden!"),
               1);
     EXPECT_EQ(Ausgang_Zeile(ober.Ausgabe), "");
+    const std::vector<std::string> zeilen = Ergebnis_Zeilen(ober.Ausgabe);
+    ASSERT_EQ(zeilen.size(), XWerte_Max + 1u);
+    EXPECT_EQ(zeilen[XWerte_Max - 1], "X1000 = -1.001");
+    EXPECT_EQ(zeilen.back(), Zeile_Liste_Voll);
+}
+
+// The intersections of job 2 fill the list the same way, and its list says so alike.
+TEST_F(Worker_Test, FullListOfIntersectionsIsSaid) {
+    Gleichung("sin(100*x)", "0.0");
+    ober.Texte[Feld::Xu] = "0";
+    ober.Texte[Feld::Xo] = "100";
+    Auftrag_Ausfuehren(Auftrag_Integral);
+    EXPECT_TRUE(ober.Bericht.Liste_Voll);
+    const std::vector<std::string> zeilen = Ergebnis_Zeilen(ober.Ausgabe);
+    ASSERT_EQ(zeilen.size(), XWerte_Max + 1u);
+    EXPECT_EQ(zeilen.back(), Zeile_Liste_Voll);
 }
 
 // A cancel before the first step: the list says where the search stopped, with the comma.

@@ -59,7 +59,7 @@ TEST_F(Worker_Test, TooLongSideSaysSoInsteadOfUnknownWord) {
     const std::vector<std::string> kopf = Kopfzeilen(aufrufe);
     ASSERT_EQ(kopf.size(), 3U);
     EXPECT_EQ(kopf[1], "");
-    EXPECT_EQ(kopf[2], "Die Formel ist zu lang (höchstens 255 Zeichen).");
+    EXPECT_EQ(kopf[2], "Die linke Seite ist zu lang (höchstens 255 Zeichen).");
     EXPECT_EQ(XWerte_Anzahl, 0);
     for (const std::string& aufruf : aufrufe)
         EXPECT_EQ(aufruf.find("Unbekanntes Wort"), std::string::npos) << aufruf;

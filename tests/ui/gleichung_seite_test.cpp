@@ -207,6 +207,70 @@ private slots:
                               "Keine Lösung im Suchbereich.", Trenner}));
     }
 
+    // Lines that tell the learner what happened where the list would otherwise be silent or
+    // name no place: an empty side, a side too long, a list that filled.
+    void saetze_fuer_den_lerner_data() {
+        QTest::addColumn<QString>("links");
+        QTest::addColumn<QString>("rechts");
+        QTest::addColumn<QString>("bereich");
+        QTest::addColumn<QStringList>("anfang"); // the list's first lines
+        QTest::addColumn<QStringList>("ende");   // its last lines
+        QTest::addColumn<QStringList>("meldungen");
+        const QString lang(300, QLatin1Char('x'));
+        // The side is kept to 255 characters, and the heading too.
+        const QString gekuerzt = QString(255, QLatin1Char('x'));
+        QTest::newRow("left side empty")
+            << "" << "5" << "1000"
+            << QStringList{" = 5", "Die linke Seite ist leer – sie zählt als 0.", ""}
+            << QStringList{"Keine Lösung im Suchbereich.", Trenner} << QStringList{};
+        QTest::newRow("right side empty")
+            << "x-2" << "  " << "1000"
+            << QStringList{"x-2 = ", "Die rechte Seite ist leer – sie zählt als 0.", ""}
+            << QStringList{"X1 =  2", Trenner} << QStringList{};
+        QTest::newRow("both sides empty")
+            << "" << "" << "1000"
+            << QStringList{" = ", "Die linke Seite ist leer – sie zählt als 0.",
+                           "Die rechte Seite ist leer – sie zählt als 0.", ""}
+            << QStringList{"Die Gleichung gilt für jedes untersuchte x.", Trenner}
+            << QStringList{};
+        QTest::newRow("left side too long")
+            << lang << "1" << "1000" << QStringList{(gekuerzt + " = 1").left(255), ""}
+            << QStringList{"Die linke Seite ist zu lang (höchstens 255 Zeichen).", Trenner}
+            << QStringList{};
+        QTest::newRow("right side too long")
+            << "1" << lang << "1000" << QStringList{("1 = " + gekuerzt).left(255), ""}
+            << QStringList{"Die rechte Seite ist zu lang (höchstens 255 Zeichen).", Trenner}
+            << QStringList{};
+        // 6367 roots k pi / 100 in the range: the list stops at 1000 and says why.
+        QTest::newRow("list full")
+            << "sin(100*x)" << "0" << "100" << QStringList{"sin(100*x) = 0", "", "X1 = -99.99689416"}
+            << QStringList{"X1000 = -68.61238355",
+                           "Nur die ersten 1000 Lösungen sind aufgeführt – für die übrigen den "
+                           "Suchbereich verkleinern.",
+                           Trenner}
+            << QStringList{"Es können nicht alle Erbenisse Ausgegeben werden!"};
+    }
+
+    void saetze_fuer_den_lerner() {
+        QFETCH(QString, links);
+        QFETCH(QString, rechts);
+        QFETCH(QString, bereich);
+        QFETCH(QStringList, anfang);
+        QFETCH(QStringList, ende);
+        QFETCH(QStringList, meldungen);
+        Meldungs_Falle falle;
+        falle.Erwarten(meldungen.size());
+        Seite()->Bereich_Edit->setText(bereich);
+        const QStringList liste = Loesen(links, rechts);
+        Seite()->Bereich_Edit->setText("1000");
+        QCOMPARE(liste.mid(0, anfang.size()), anfang);
+        QCOMPARE(liste.mid(liste.size() - ende.size()), ende);
+        QStringList gezeigt;
+        for (const Meldung& meldung : falle.Meldungen())
+            gezeigt << meldung.text;
+        QCOMPARE(gezeigt, meldungen);
+    }
+
     // The bar follows the scan while it runs, and a cancel puts it back to 0.
     void fortschritt_waehrend_der_suche() {
         Seite()->Bereich_Edit->setText("100000");
