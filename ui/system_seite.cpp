@@ -27,7 +27,7 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-// The line below the values or below "Keine Loesung!" that says what the solve found out;
+// The line below the values or below the line without values that says what the solve found out;
 // empty when the values are right to the digits shown.
 QString Befund_Zeile(Gauss_Befund befund, int rang, int n) {
     switch (befund) {
@@ -44,6 +44,20 @@ QString Befund_Zeile(Gauss_Befund befund, int rang, int n) {
             .arg(n);
     }
     return {};
+}
+
+// The first line of a solve without values. A consistent system with too few independent
+// equations has solutions, only not one alone; "Keine Loesung!" would tell the learner wrong.
+QString Ohne_Werte_Zeile(Gauss_Befund befund) {
+    return befund == Gauss_Befund::Unendlich_Viele ? "Keine eindeutige Loesung!" : "Keine Loesung!";
+}
+
+// The column's name as the learner reads it above the column: its header without the sign
+// that joins it to the next column ("k2* X2    +" gives "k2* X2", "Wert  = " gives "Wert").
+QString Spaltenname(const QString& kopf) {
+    QString name = kopf.trimmed();
+    if (name.endsWith('+') || name.endsWith('=')) name.chop(1);
+    return name.trimmed();
 }
 
 } // namespace
@@ -162,8 +176,13 @@ bool System_Seite::Zelle_Lesen(int spalte, int zeile, long double& wert) {
         wert = StrToFloat(text.toStdString());
         return true;
     } catch (const Umwandlungs_Fehler& fehler) {
+        // "Zelle(3,1)" counts the header column and names the column first; a learner finds
+        // the cell by its equation and the header above it, so the second line names those.
+        const QString ort = QString("Gleichung %1, Spalte „%2“: „%3“ ist keine Zahl.")
+                                .arg(zeile)
+                                .arg(Spaltenname(Zelle(spalte, 0)), text);
         Meldungsbox(QString("Fehler in Zelle(%1,%2) >>----> ").arg(spalte).arg(zeile) +
-                        Text(fehler.what()),
+                        Text(fehler.what()) + '\n' + ort,
                     "Fehler in der Tabelle ");
         return false;
     }
@@ -178,7 +197,7 @@ void System_Seite::Berechen_XYZClick() {
         }
     }
     if (Gleichungssystem.Loesen(Koeffizienten, Werte, n)) {
-        Zeile_Anfuegen("Keine Loesung!");
+        Zeile_Anfuegen(Ohne_Werte_Zeile(Gleichungssystem.Befund()));
     } else {
         for (int i = 1; i <= n; ++i) {
             // The elimination may leave a zero with the sign of a negative factor; "-0" would

@@ -176,7 +176,7 @@ private slots:
                                   << QStringList{"X[1] =  0.8", "X[2] =  1.4", Trennlinie};
         // x1 + 2x2 = 3, 2x1 + 4x2 = 6
         QTest::newRow("singulaer") << Gleichungen{{"3", "1", "2"}, {"6", "2", "4"}}
-                                   << QStringList{"Keine Loesung!",
+                                   << QStringList{"Keine eindeutige Loesung!",
                                                   "Das System hat unendlich viele Lösungen (nur 1 "
                                                   "von 2 Gleichungen sind unabhängig).",
                                                   Trennlinie};
@@ -190,7 +190,7 @@ private slots:
             << Gleichungen{{"0,1", "0,1", "0,2", "0,3"},
                            {"0,2", "0,4", "0,5", "0,6"},
                            {"0,3", "0,7", "0,8", "0,9"}}
-            << QStringList{"Keine Loesung!",
+            << QStringList{"Keine eindeutige Loesung!",
                            "Das System hat unendlich viele Lösungen (nur 2 von 3 Gleichungen sind "
                            "unabhängig).",
                            Trennlinie};
@@ -199,6 +199,23 @@ private slots:
                            {"0,2", "0,4", "0,5", "0,6"},
                            {"0,4", "0,7", "0,8", "0,9"}}
             << QStringList{"Keine Loesung!", "Die Gleichungen widersprechen sich.", Trennlinie};
+        // A second equation with no unknown in it: 0 = 0 holds for every x, 0 = 1 for none.
+        QTest::newRow("nullgleichung ohne widerspruch")
+            << Gleichungen{{"2", "1", "1"}, {"0", "0", "0"}}
+            << QStringList{"Keine eindeutige Loesung!",
+                           "Das System hat unendlich viele Lösungen (nur 1 von 2 Gleichungen sind "
+                           "unabhängig).",
+                           Trennlinie};
+        QTest::newRow("nullgleichung mit widerspruch")
+            << Gleichungen{{"2", "1", "1"}, {"1", "0", "0"}}
+            << QStringList{"Keine Loesung!", "Die Gleichungen widersprechen sich.", Trennlinie};
+        // Three multiples of x1 + x2 + x3 = 1: one equation's worth of information.
+        QTest::newRow("drei vielfache")
+            << Gleichungen{{"1", "1", "1", "1"}, {"2", "2", "2", "2"}, {"-3", "-3", "-3", "-3"}}
+            << QStringList{"Keine eindeutige Loesung!",
+                           "Das System hat unendlich viele Lösungen (nur 1 von 3 Gleichungen sind "
+                           "unabhängig).",
+                           Trennlinie};
         // A coefficient of 1E-20 in the first place: the cyclic order would divide by it.
         QTest::newRow("winziger erster pivot") << Gleichungen{{"2", "1E-20", "1"}, {"3", "1", "1"}}
                                                << QStringList{"X[1] =  1", "X[2] =  2", Trennlinie};
@@ -240,6 +257,8 @@ private slots:
         QCOMPARE(Listenzeilen(), (QStringList{"X[1] =  1", "X[2] =  1", Trennlinie}));
     }
 
+    // The first line is the grid's own; the second names the equation and the column by the
+    // texts the learner sees.
     void zellfehler_data() {
         QTest::addColumn<Gleichungen>("gleichungen");
         QTest::addColumn<QString>("meldung");
@@ -248,19 +267,42 @@ private slots:
         QTest::addColumn<QString>("zelltext");
         QTest::newRow("zwei punkte")
             << Gleichungen{{"3", "1.2.3", "1"}, {"5", "1", "3"}}
-            << "Fehler in Zelle(2,1) >>----> '1,2.3' ist kein gültiger Gleitkommawert" << 2 << 1
-            << "1,2.3";
+            << "Fehler in Zelle(2,1) >>----> '1,2.3' ist kein gültiger Gleitkommawert\n"
+               "Gleichung 1, Spalte „k1* X1“: „1,2.3“ ist keine Zahl."
+            << 2 << 1 << "1,2.3";
+        QTest::newRow("buchstaben in spalte drei")
+            << Gleichungen{{"3", "2", "abc"}, {"5", "1", "3"}}
+            << "Fehler in Zelle(3,1) >>----> 'abc' ist kein gültiger Gleitkommawert\n"
+               "Gleichung 1, Spalte „k2* X2“: „abc“ ist keine Zahl."
+            << 3 << 1 << "abc";
         QTest::newRow("leerer wert")
             << Gleichungen{{"", "2", "1"}, {"5", "1", "3"}}
-            << "Fehler in Zelle(1,1) >>----> '' ist kein gültiger Gleitkommawert" << 1 << 1 << "";
+            << "Fehler in Zelle(1,1) >>----> '' ist kein gültiger Gleitkommawert\n"
+               "Gleichung 1, Spalte „Wert“: „“ ist keine Zahl."
+            << 1 << 1 << "";
         // Cells read before the faulty one are not reported; it is the first in reading order.
         QTest::newRow("buchstaben in der zweiten gleichung")
             << Gleichungen{{"3", "2", "1"}, {"5", "x", "3"}}
-            << "Fehler in Zelle(2,2) >>----> 'x' ist kein gültiger Gleitkommawert" << 2 << 2 << "x";
+            << "Fehler in Zelle(2,2) >>----> 'x' ist kein gültiger Gleitkommawert\n"
+               "Gleichung 2, Spalte „k1* X1“: „x“ ist keine Zahl."
+            << 2 << 2 << "x";
         QTest::newRow("tausenderpunkt")
             << Gleichungen{{"1.000,5", "2", "1"}, {"5", "1", "3"}}
-            << "Fehler in Zelle(1,1) >>----> '1,000,5' ist kein gültiger Gleitkommawert" << 1 << 1
-            << "1,000,5";
+            << "Fehler in Zelle(1,1) >>----> '1,000,5' ist kein gültiger Gleitkommawert\n"
+               "Gleichung 1, Spalte „Wert“: „1,000,5“ ist keine Zahl."
+            << 1 << 1 << "1,000,5";
+        // The last column of the last equation; the cell's own text must not be taken for a
+        // placeholder of the message.
+        QTest::newRow("prozentzeichen in der letzten zelle")
+            << Gleichungen{{"1", "1", "0", "0"}, {"2", "0", "1", "0"}, {"3", "0", "0", "%1"}}
+            << "Fehler in Zelle(4,3) >>----> '%1' ist kein gültiger Gleitkommawert\n"
+               "Gleichung 3, Spalte „k3* X3“: „%1“ ist keine Zahl."
+            << 4 << 3 << "%1";
+        QTest::newRow("wert der zweiten gleichung")
+            << Gleichungen{{"3", "2", "1"}, {"zwei", "1", "3"}}
+            << "Fehler in Zelle(1,2) >>----> 'zwei' ist kein gültiger Gleitkommawert\n"
+               "Gleichung 2, Spalte „Wert“: „zwei“ ist keine Zahl."
+            << 1 << 2 << "zwei";
     }
 
     void zellfehler() {
