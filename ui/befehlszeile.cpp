@@ -5,6 +5,9 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 struct Optionen {
@@ -33,6 +36,29 @@ QString Wie_Getippt(const QString& name, const QStringList& argumente) {
     }
     return Mit_Strichen(name);
 }
+
+struct Qt_Option {
+    const char* name;
+    bool mit_wert;
+};
+
+// Those of the application object and of the platforms shipped with Qt. One dash or two alike;
+// a value follows as the next argument, or after "=" where Qt accepts that.
+constexpr Qt_Option Qt_Optionen[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowtitle", true},
+    {"qwindowicon", true},     {"geometry", true},
+    {"title", true},           {"icon", true},
+    {"session", true},         {"style", true},
+    {"stylesheet", true},      {"qmljsdebugger", true},
+    {"display", true},         {"name", true},
+    {"visual", true},          {"reverse", false},
+    {"testability", false},    {"widgetcount", false},
+    {"nograb", false},         {"dograb", false},
+    {"qdevel", false},         {"qdebug", false},
+};
+constexpr const char* Qt_Optionen_mit_Gleich[] = {"style", "stylesheet", "qmljsdebugger"};
 
 QString Optionszeile(const QCommandLineOption& option) {
     QStringList namen;
@@ -67,6 +93,30 @@ QString Hilfe_Text() {
 
 QString Versions_Text() {
     return QString("Verantis %1\n").arg(Verantis_Fassung);
+}
+
+QStringList Ohne_Qt_Optionen(const QStringList& argumente) {
+    QStringList rest = argumente.mid(0, 1);
+    // Qt reads every argument, also those after "--".
+    for (qsizetype i = 1; i < argumente.size(); ++i) {
+        const QString& argument = argumente[i];
+        const QString name = argument.mid(argument.startsWith("--") ? 2 : 1);
+        const auto ist_qts = [&](const Qt_Option& option) {
+            return argument.startsWith('-') && name == QLatin1String(option.name);
+        };
+        const auto mit_gleich = [&](const char* option) {
+            return argument.startsWith('-') && name.startsWith(QString::fromLatin1(option) + '=');
+        };
+        const Qt_Option* option =
+            std::find_if(std::begin(Qt_Optionen), std::end(Qt_Optionen), ist_qts);
+        if (option != std::end(Qt_Optionen)) {
+            if (option->mit_wert) ++i;
+        } else if (std::none_of(std::begin(Qt_Optionen_mit_Gleich),
+                                std::end(Qt_Optionen_mit_Gleich), mit_gleich)) {
+            rest << argument;
+        }
+    }
+    return rest;
 }
 
 QString Befehlszeile_Fehler(const QStringList& argumente) {

@@ -28,7 +28,8 @@ int Ausgeben(std::FILE* ziel, const QString& text, int ergebnis) {
 
 int main(int argc, char** argv) {
     // Before the application object, which would need a display.
-    switch (Aufruf_Lesen(Argumente(argc, argv))) {
+    const QStringList argumente = Argumente(argc, argv);
+    switch (Aufruf_Lesen(argumente)) {
     case Aufruf::Hilfe:
         return Ausgeben(stdout, Hilfe_Text(), EXIT_SUCCESS);
     case Aufruf::Version:
@@ -37,7 +38,12 @@ int main(int argc, char** argv) {
         break;
     }
 
+    if (const QString fehler = Befehlszeile_Fehler(Ohne_Qt_Optionen(argumente)); !fehler.isEmpty())
+        return Ausgeben(stderr, fehler, EXIT_FAILURE);
+
     Anwendung anwendung(argc, argv);
+    // Qt has taken this platform's options; one that only another takes (-display on
+    // Wayland) is still there.
     if (const QString fehler = Befehlszeile_Fehler(Anwendung::arguments()); !fehler.isEmpty())
         return Ausgeben(stderr, fehler, EXIT_FAILURE);
     // Lets the desktop match the window to its menu entry (needed on Wayland).

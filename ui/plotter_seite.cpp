@@ -137,9 +137,10 @@ void Plotter_Seite::Anzeige_Anordnen() {
     GroupBox2 = new QGroupBox("Position", Eingabe_GroupBox);
     GroupBox2->setGeometry(16, 367, 266, 54);
     Label5 = Beschriftung(GroupBox2, "X :", 16, 23);
-    StaticText1 = Anzeige(GroupBox2, "StaticText1", 45, 24, 84, 17);
+    // Nothing to read out until the mouse first moves over the plot.
+    StaticText1 = Anzeige(GroupBox2, "", 45, 24, 84, 17);
     Label7 = Beschriftung(GroupBox2, "Y:", 144, 24);
-    StaticText2 = Anzeige(GroupBox2, "StaticText2", 168, 24, 86, 17);
+    StaticText2 = Anzeige(GroupBox2, "", 168, 24, 86, 17);
 
     Button1 = Knopf(Eingabe_GroupBox, "Integral-. und Differenzialrechnung", 24, 440, 257, 41);
     Button1->setFont(Schrift::Pixel(Schrift::Sans, 13, true));

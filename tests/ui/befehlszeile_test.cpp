@@ -1,6 +1,7 @@
-// The program's command line, through the built program beside this test: --help and
-// --version answer without a display and without a window; what the program does not know is
-// reported in German once Qt has taken its own options, and the window stays shut.
+// The program's command line, through the built program beside this test: --help, --version
+// and what the program does not know are answered without a display and without a window;
+// Qt's own options are left to Qt.
+#include "ui/befehlszeile.h"
 #include "ui/fassung.h"
 
 #include <QProcess>
@@ -20,7 +21,8 @@ struct Lauf {
     QString fehlerausgabe;
 };
 
-// Runs the program with no display at all, unless plattform names a Qt platform for it.
+// Runs the program with no display at all; plattform, if given, is the Qt platform to try
+// (xcb then fails as on a machine without X, offscreen needs no display).
 Lauf Starten(const QStringList& argumente, const QString& plattform = {}) {
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
@@ -98,39 +100,79 @@ private slots:
             QVERIFY2(zeile.size() <= 80, qPrintable(zeile));
     }
 
-    // With a platform, so that the application object can be built and take Qt's options;
-    // the window must still stay shut, else the run would end only by the test's timeout.
+    // Reported before Qt looks for a display: without one (xcb fails then) as with the offscreen
+    // platform, where the application object could be built; the window stays shut either way,
+    // else the run would end only by the test's timeout.
     void unbekanntes_data() {
         QTest::addColumn<QStringList>("argumente");
-        QTest::addColumn<QString>("plattform");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("long option") << QStringList{"--gibtsnicht"} << "offscreen"
-                                     << "Unbekannte Option „--gibtsnicht“.";
-        QTest::newRow("short option") << QStringList{"-x"} << "offscreen"
-                                      << "Unbekannte Option „-x“.";
-        QTest::newRow("with a value, as typed") << QStringList{"--farbe=rot"} << "offscreen"
-                                                << "Unbekannte Option „--farbe=rot“.";
-        QTest::newRow("argument") << QStringList{"gleichung.txt"} << "offscreen"
+        QTest::newRow("long option") << QStringList{"--bogus"} << "Unbekannte Option „--bogus“.";
+        QTest::newRow("short option") << QStringList{"-x"} << "Unbekannte Option „-x“.";
+        QTest::newRow("with a value, as typed")
+            << QStringList{"--farbe=rot"} << "Unbekannte Option „--farbe=rot“.";
+        QTest::newRow("argument") << QStringList{"gleichung.txt"}
                                   << "Unerwartetes Argument „gleichung.txt“.";
-        QTest::newRow("version after --") << QStringList{"--", "--version"} << "offscreen"
-                                          << "Unerwartetes Argument „--version“.";
-        // Qt's own options are Qt's: -reverse is neither unknown nor -r -e -v.
+        QTest::newRow("version after --")
+            << QStringList{"--", "--version"} << "Unerwartetes Argument „--version“.";
+        // Qt's own options are Qt's: -reverse is neither unknown nor -r -e -v, and the value of
+        // one is no argument of the program's.
         QTest::newRow("after Qt's -reverse")
-            << QStringList{"-reverse", "--gibtsnicht"} << "offscreen"
-            << "Unbekannte Option „--gibtsnicht“.";
-        QTest::newRow("after Qt's -platform") << QStringList{"-platform", "offscreen", "-x"}
-                                              << QString() << "Unbekannte Option „-x“.";
+            << QStringList{"-reverse", "--gibtsnicht"} << "Unbekannte Option „--gibtsnicht“.";
+        QTest::newRow("after Qt's -platform")
+            << QStringList{"-platform", "offscreen", "-x"} << "Unbekannte Option „-x“.";
+        QTest::newRow("after Qt's -style") << QStringList{"-style", "fusion", "gleichung.txt"}
+                                           << "Unerwartetes Argument „gleichung.txt“.";
+        QTest::newRow("after Qt's --style=")
+            << QStringList{"--style=fusion", "-x"} << "Unbekannte Option „-x“.";
+        // Only X11's, yet not the program's mistake on another platform either.
+        QTest::newRow("after X11's -display")
+            << QStringList{"-display", ":0", "--gibtsnicht"} << "Unbekannte Option „--gibtsnicht“.";
     }
 
     void unbekanntes() {
         QFETCH(QStringList, argumente);
-        QFETCH(QString, plattform);
         QFETCH(QString, meldung);
-        const Lauf lauf = Starten(argumente, plattform);
-        QVERIFY2(lauf.beendet, qPrintable(lauf.fehlerausgabe));
-        QCOMPARE(lauf.ergebnis, 1);
-        QCOMPARE(lauf.ausgabe, QString());
-        QCOMPARE(lauf.fehlerausgabe, "verantis: " + meldung + "\n" + Hinweis);
+        for (const QString& plattform : {QString("xcb"), QString("offscreen")}) {
+            const Lauf lauf = Starten(argumente, plattform);
+            QVERIFY2(lauf.beendet, qPrintable(plattform + ": " + lauf.fehlerausgabe));
+            QCOMPARE(lauf.ergebnis, 1);
+            QCOMPARE(lauf.ausgabe, QString());
+            QCOMPARE(lauf.fehlerausgabe, "verantis: " + meldung + "\n" + Hinweis);
+        }
+    }
+
+    // What Qt's application object takes out of the arguments, here before it exists.
+    void ohne_qt_optionen_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QStringList>("rest");
+        QTest::newRow("value as the next argument")
+            << QStringList{"verantis", "-platform", "offscreen", "-x"}
+            << QStringList{"verantis", "-x"};
+        QTest::newRow("two dashes, a value like an option")
+            << QStringList{"verantis", "--qwindowtitle", "--version", "datei"}
+            << QStringList{"verantis", "datei"};
+        QTest::newRow("without a value")
+            << QStringList{"verantis", "-reverse", "-widgetcount", "datei"}
+            << QStringList{"verantis", "datei"};
+        QTest::newRow("= where Qt takes it")
+            << QStringList{"verantis", "-style=fusion", "--stylesheet=a.qss"}
+            << QStringList{"verantis"};
+        QTest::newRow("= where Qt does not")
+            << QStringList{"verantis", "-platform=offscreen", "-reverse=ja"}
+            << QStringList{"verantis", "-platform=offscreen", "-reverse=ja"};
+        QTest::newRow("after --") << QStringList{"verantis", "--", "-reverse", "datei"}
+                                  << QStringList{"verantis", "--", "datei"};
+        QTest::newRow("names only alike")
+            << QStringList{"verantis", "-platforms", "---reverse", "reverse", "-", "-r"}
+            << QStringList{"verantis", "-platforms", "---reverse", "reverse", "-", "-r"};
+        QTest::newRow("value missing at the end")
+            << QStringList{"verantis", "-x", "-display"} << QStringList{"verantis", "-x"};
+    }
+
+    void ohne_qt_optionen() {
+        QFETCH(QStringList, argumente);
+        QFETCH(QStringList, rest);
+        QCOMPARE(Ohne_Qt_Optionen(argumente), rest);
     }
 };
 

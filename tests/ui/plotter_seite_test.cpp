@@ -209,8 +209,8 @@ private slots:
         QCOMPARE(seite->GroupBox2->title(), QString("Position"));
         QCOMPARE(seite->Label5->text(), QString("X :"));
         QCOMPARE(seite->Label7->text(), QString("Y:"));
-        QCOMPARE(seite->StaticText1->text(), QString("StaticText1"));
-        QCOMPARE(seite->StaticText2->text(), QString("StaticText2"));
+        QCOMPARE(seite->StaticText1->text(), QString(""));
+        QCOMPARE(seite->StaticText2->text(), QString(""));
         QCOMPARE(seite->Button1->text(), QString("Integral-. und Differenzialrechnung"));
         QCOMPARE(seite->ScrollBox1->geometry(), QRect(4, 4, 669, 652));
         QCOMPARE(seite->ScrollBox1->horizontalScrollBar()->value(), 703);
@@ -226,6 +226,12 @@ private slots:
         QCOMPARE(Pixel(Ursprung + 90, Ursprung), Gelb);
         QCOMPARE(Pixel(Ursprung + 500, Ursprung), Grau);
         QCOMPARE(Hintergrund().Bild(), Flaeche().Bild());
+
+        // The first move over the plot fills the empty read-out.
+        Maus_Bewegen(1040, 1000);
+        QCOMPARE(seite->StaticText1->text(), QString("0,5"));
+        QCOMPARE(seite->StaticText2->text(), QString("0,83"));
+        Maus_Verlassen();
     }
 
     void cleanup() {
