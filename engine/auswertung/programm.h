@@ -62,9 +62,23 @@ constexpr Rechenart Rechenart_Von(Befehl befehl) {
     case Befehl::Durch_Zahl:
     case Befehl::Durch_X:
         return Rechenart::Durch;
-    default:
+    case Befehl::Hoch:
+    case Befehl::Hoch_Zahl:
+    case Befehl::Hoch_X:
+    case Befehl::Hoch_Ganz:
+        return Rechenart::Hoch;
+    // Not arithmetic on the target; the callers ask only of those that are.
+    case Befehl::Zahl:
+    case Befehl::X:
+    case Befehl::E:
+    case Befehl::Pi:
+    case Befehl::Minus_Zahl:
+    case Befehl::Minus_X:
+    case Befehl::Funktion:
+    case Befehl::Funktion_X:
         return Rechenart::Hoch;
     }
+    return Rechenart::Hoch;
 }
 
 struct Anweisung {

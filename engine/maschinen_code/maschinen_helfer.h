@@ -2,12 +2,12 @@
 
 #include "engine/funktionen/schnelle_funktionen.h"
 
-// The helpers the machine code (engine/maschinen_code/maschinen_code.cpp) calls where a point needs a library
-// function or a general power. Each returns 0 for a plain point (its value written), Marke::Nachrechnen
-// where the rows must look at the point, and Marke::Nachrechnen | the Fehlschlag where the call
-// failed the point for certain, as the rows would mark it (a pole, errno, a fault). errno is 0
-// when the machine code starts (Kompilat::Reihe_Auswerten) and is put back to 0 wherever it
-// was set.
+// The helpers the machine code calls (engine/maschinen_code/punkt_schreiber.cpp, and before the
+// points maschinen_code.cpp) where a point needs a library function or a general power. Each
+// returns 0 for a plain point (its value written), Marke::Nachrechnen where the rows must look at
+// the point, and Marke::Nachrechnen | the Fehlschlag where the call failed the point for certain,
+// as the rows would mark it (a pole, errno, a fault). errno is 0 when the machine code starts
+// (Kompilat::Reihe_Auswerten) and is put back to 0 wherever it was set.
 
 // The helpers for a function word: for one point, unsigned (Rechenvorschrift, const long
 // double* argument, long double* ergebnis); for a function of x itself, the same over a row

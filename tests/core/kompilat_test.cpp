@@ -167,6 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
         "x*2+ln(x)", "(x+1)*(x+2)+tan(x)*cot(x)", "x^5.3", "x^-2.5", "(x+1)/x^x",
         "x*(x+1)-(x*2+(x*3-(x*4+(x*5-(x*6+(x*7-(x*8+(x*9-sin(x)))))))))",
         "sin(x)+cos(x)+tan(x)+ln(x)+log(x)+expn(x)+2^x+3^x+x^x+x^0.7+sqrt(x)",
+        // a value read back from its slot and changed on the x87 stack must be stored again
+        // before the next call: every kind of change leaves the slot stale
+        "(ln(x+2)+1)*ln(x+3)", "(ln(x+2)-x)*ln(x+3)", "ln(x+2)*ln(x+4)*ln(x+3)",
+        "(ln(x+2)/3)*ln(x+3)", "ln(x+2)^3*ln(x+3)",
         // values that nothing reads: a pole or an overflow in them still fails the point
         "2.X(-x)^2(x+1(1*(x+1))^X/", "2^x(x*10^4000*10^4000)/", "3(x^64*x^64*x^64)/"));
 
