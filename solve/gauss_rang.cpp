@@ -21,7 +21,7 @@ struct Stufen {
         return std::fabs(x) <= Gauss_Nullreserve * n * Gauss_Rundungseinheit * betrag;
     }
 
-    void Gleichungen_Tauschen(int a, int b) noexcept {
+    void Zeilen_Tauschen(int a, int b) noexcept {
         for (int k = 1; k <= n; ++k) {
             std::swap(wert[k][a], wert[k][b]);
             std::swap(betraege[k][a], betraege[k][b]);
@@ -40,7 +40,7 @@ struct Stufen {
     // Removes unknown s from equations s+1..n with equation s. The factor inherits the doubt
     // of the coefficient it removes and of the pivot, and passes it on with the pivot
     // equation; complete pivoting keeps the factor and those shares at most 1.
-    void Eliminieren(int s) noexcept {
+    void Stufe_Eliminieren(int s) noexcept {
         const long double pivot = std::fabs(wert[s][s]);
         for (int r = s + 1; r <= n; ++r) {
             const long double faktor = wert[s][r] / wert[s][s];
@@ -95,9 +95,9 @@ Gauss_Rang Rang_Bestimmen(const Gauss_Matrix& koeffizienten, const Gauss_Vektor&
                 }
             }
         if (zeile == 0) break;
-        stufen.Gleichungen_Tauschen(s, zeile);
+        stufen.Zeilen_Tauschen(s, zeile);
         stufen.Unbekannte_Tauschen(s, spalte);
-        stufen.Eliminieren(s);
+        stufen.Stufe_Eliminieren(s);
         ergebnis.Rang = s;
     }
     if (!stufen.Endlich()) return {n, false};

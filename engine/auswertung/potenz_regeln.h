@@ -25,7 +25,7 @@ inline bool Ganzer_Exponent(long double b) noexcept {
     return (mantisse << (stellen + 1)) == 0;
 }
 
-// The library's power for a whole exponent, out of line (engine/auswertung/potenz.cpp): where
+// The library's power for a whole exponent, out of line (engine/auswertung/potenz_regeln.cpp): where
 // the exponent is a constant the compiler would otherwise turn pow(a, 2) into a * a, which
 // sets no errno on overflow.
 long double Bibliotheks_Potenz(long double a, int n) noexcept;
