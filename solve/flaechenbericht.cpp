@@ -69,6 +69,32 @@ std::string Flaeche_Text(const Teilflaeche& t) {
     return t.Definiert ? Sichere_Zahl(t.Wert, t.Fehler, t.Betrag) : Nicht_Definiert;
 }
 
+// Why f has no slope at xp, worded like the reasons for the areas.
+std::string Steigung_Grund_Text(const Steigungswert& s, long double xp) {
+    const std::string an = Bericht_Zahl(xp);
+    switch (s.Grund) {
+    case Steigung_Grund::Keiner:
+        break;
+    case Steigung_Grund::Polstelle:
+        return "f(x) hat bei x = " + an + " eine Polstelle.";
+    case Steigung_Grund::Undefiniert_In_xp:
+        return "f(x) ist bei x = " + an + " nicht definiert.";
+    case Steigung_Grund::Undefiniert_Daneben: {
+        const char* seite = s.Seite == Steigung_Seite::Links    ? "links"
+                            : s.Seite == Steigung_Seite::Rechts ? "rechts"
+                                                                : "links und rechts";
+        return "f(x) ist " + std::string(seite) + " neben x = " + an + " nicht definiert.";
+    }
+    case Steigung_Grund::Knick:
+        return "f(x) hat bei x = " + an + " einen Knick: Steigung links " +
+               Sichere_Zahl(s.Links.Wert, s.Links.Fehler, s.Skala) + " und rechts " +
+               Sichere_Zahl(s.Rechts.Wert, s.Rechts.Fehler, s.Skala) + ".";
+    case Steigung_Grund::Unruhig:
+        return "Die Steigung lässt sich bei x = " + an + " nicht bestimmen.";
+    }
+    return "";
+}
+
 } // namespace
 
 void Flaechenbericht_Schreiben(const Bericht_Eingaben& eingaben, Bericht_Ziel& ziel) {
@@ -143,4 +169,6 @@ void Flaechenbericht_Schreiben(const Bericht_Eingaben& eingaben, Bericht_Ziel& z
                         (steigung.Definiert
                              ? Sichere_Zahl(steigung.Wert, steigung.Fehler, steigung.Skala)
                              : std::string(Nicht_Definiert)));
+    if (const std::string grund = Steigung_Grund_Text(steigung, xp); !grund.empty())
+        ziel.Zeile_Anfuegen(grund);
 }

@@ -60,5 +60,6 @@ constexpr const char* Meldung_Liste_Voll_Bericht =
 // Xp (a bad text throws here, after the sums) and writes the slope of f. A formula with an
 // unknown word gives its one error line instead. Every number shows only digits that are
 // certain; an area across a pole, an undefined stretch or a divergent end reads "nicht
-// definiert", and then so do both sums.
+// definiert", and then so do both sums. A slope that is not defined gets its reason on the
+// line after it.
 void Flaechenbericht_Schreiben(const Bericht_Eingaben& eingaben, Bericht_Ziel& ziel);

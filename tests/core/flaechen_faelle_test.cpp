@@ -72,12 +72,14 @@ std::vector<std::string> Bericht(const Berichtsfall& fall) {
     return ziel.zeilen;
 }
 
-// The lines after the intervals: the two sums and the slope.
+// The lines after the intervals: the two sums, the slope and, where it has none, why.
 std::vector<std::string> Schluss(const std::string& summe, const std::string& betraege,
-                                 const std::string& steigung) {
-    return {"",  "Summe der Flächen = " + summe,
-            "",  "Summe der Beträge der Flächen = " + betraege,
-            " ", "Steigung von f´(xp) = " + steigung};
+                                 const std::string& steigung, const char* grund = nullptr) {
+    std::vector<std::string> zeilen{"",  "Summe der Flächen = " + summe,
+                                    "",  "Summe der Beträge der Flächen = " + betraege,
+                                    " ", "Steigung von f´(xp) = " + steigung};
+    if (grund != nullptr) zeilen.emplace_back(grund);
+    return zeilen;
 }
 
 std::vector<std::string> Zeilen(std::vector<std::string> anfang,
@@ -105,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         Berichtsfall{
             "pole_inside", "1/x", nullptr, -1, 1, "0",
             Zeilen({"Xu  -1  bis  Xo  1 : Fläche= " + ND, "f(x) hat bei x = 0 eine Polstelle."},
-                   Schluss(ND, ND, ND))},
+                   Schluss(ND, ND, ND, "f(x) hat bei x = 0 eine Polstelle."))},
         Berichtsfall{"pole_between_samples", "tan(x)", nullptr, 0, 3, "0",
                      Zeilen({"Xu  0  bis  Xo  3 : Fläche= " + ND,
                              "f(x) hat bei x = 1,570796327 eine Polstelle."},
@@ -171,30 +173,91 @@ TEST(Bericht, MoreCrossingsThanTheListSplitsNoFurtherButKeepsTheSumTrue) {
 }
 
 // The slope to the digits shown, where a forward quotient with a fixed step was wrong in the
-// last of them.
+// last of them; where it has none, the line after it says why. Exact values beside the
+// numbers: 1/12 = 0,083333333333…, e = 2,718281828459…, e^(1/3) = 1,395612425086…,
+// -cos(100)*10^4 = -8623,188722876…
 struct Steigungsfall {
+    const char* name;
     const char* f;
     const char* xp;
     const char* steigung;
+    const char* grund; // nullptr: the slope line is the last
 };
+
+void PrintTo(const Steigungsfall& fall, std::ostream* aus) {
+    *aus << fall.name;
+}
 
 class Steigung_Tabelle : public testing::TestWithParam<Steigungsfall> {};
 
-TEST_P(Steigung_Tabelle, IsRightToTheDigitsShown) {
+TEST_P(Steigung_Tabelle, IsRightToTheDigitsShownOrSaysWhyNot) {
     const Steigungsfall& fall = GetParam();
     const std::vector<std::string> zeilen = Bericht({"", fall.f, nullptr, 5, 5, fall.xp, {}});
-    EXPECT_EQ(zeilen.back(), std::string("Steigung von f´(xp) = ") + fall.steigung);
+    const auto leer = std::find(zeilen.begin(), zeilen.end(), " ");
+    ASSERT_NE(leer, zeilen.end());
+    std::vector<std::string> erwartet{std::string("Steigung von f´(xp) = ") + fall.steigung};
+    if (fall.grund != nullptr) erwartet.emplace_back(fall.grund);
+    EXPECT_EQ(std::vector<std::string>(leer + 1, zeilen.end()), erwartet);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Steigung_Tabelle,
-                         testing::Values(Steigungsfall{"x^2", "1", "2"},
-                                         Steigungsfall{"x^3-x^2-6x", "1", "-5"},
-                                         Steigungsfall{"sqrt(x)", "1", "0,5"},
-                                         Steigungsfall{"sin(x)", "0", "1"},
-                                         Steigungsfall{"expn(x)", "1", "2,718281828"},
-                                         // Undefined at the point, around it, or a kink.
-                                         Steigungsfall{"1/x", "0", "nicht definiert"},
-                                         Steigungsfall{"sqrt(x)", "0", "nicht definiert"},
-                                         Steigungsfall{"sqrt(x^2)", "0", "nicht definiert"}));
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Steigung_Tabelle,
+    testing::Values(
+        Steigungsfall{"square", "x^2", "1", "2", nullptr},
+        Steigungsfall{"cubic", "x^3-x^2-6x", "1", "-5", nullptr},
+        Steigungsfall{"root", "sqrt(x)", "1", "0,5", nullptr},
+        Steigungsfall{"sine", "sin(x)", "0", "1", nullptr},
+        Steigungsfall{"exponential", "expn(x)", "1", "2,718281828", nullptr},
+        Steigungsfall{"cube_root", "x^(1/3)", "8", "0,08333333333", nullptr},
+        // Close to where f fails, or to a kink, the steps stay short of it.
+        Steigungsfall{"close_to_the_edge_of_ln", "ln(x)", "0,001", "1000", nullptr},
+        Steigungsfall{"between_a_pole_and_its_wiggle", "sin(1/x)", "0,01", "-8623,188723", nullptr},
+        Steigungsfall{"close_to_a_kink", "sqrt(x^2)", "0,000000000001", "1", nullptr},
+        // Poles: a division by zero at xp with |f| growing toward it, also from one side, or a
+        // pole closer to xp than its ten digits.
+        Steigungsfall{"pole", "1/x", "0", Nicht_Definiert, "f(x) hat bei x = 0 eine Polstelle."},
+        Steigungsfall{"shifted_pole", "1/(x-2)", "2", Nicht_Definiert,
+                      "f(x) hat bei x = 2 eine Polstelle."},
+        Steigungsfall{"one_sided_pole", "1/sqrt(x)", "0", Nicht_Definiert,
+                      "f(x) hat bei x = 0 eine Polstelle."},
+        Steigungsfall{"pole_within_the_digits_of_xp", "tan(x)", "1,570796327", Nicht_Definiert,
+                      "f(x) hat bei x = 1,570796327 eine Polstelle."},
+        // A division by zero with f bounded beside it is a gap, not a pole.
+        Steigungsfall{"gap", "(x-2)/(x-2)", "2", Nicht_Definiert,
+                      "f(x) ist bei x = 2 nicht definiert."},
+        Steigungsfall{"outside_the_domain", "ln(x)", "-1", Nicht_Definiert,
+                      "f(x) ist bei x = -1 nicht definiert."},
+        Steigungsfall{"nothing_left_of_it", "sqrt(x)", "0", Nicht_Definiert,
+                      "f(x) ist links neben x = 0 nicht definiert."},
+        Steigungsfall{"nothing_right_of_it", "sqrt(1-x)", "1", Nicht_Definiert,
+                      "f(x) ist rechts neben x = 1 nicht definiert."},
+        Steigungsfall{"a_single_point", "sqrt(-x^2)", "0", Nicht_Definiert,
+                      "f(x) ist links und rechts neben x = 0 nicht definiert."},
+        // The engine gives no power of a negative base with a broken exponent.
+        Steigungsfall{"cube_root_at_0", "x^(1/3)", "0", Nicht_Definiert,
+                      "f(x) ist links neben x = 0 nicht definiert."},
+        Steigungsfall{"kink", "sqrt(x^2)", "0", Nicht_Definiert,
+                      "f(x) hat bei x = 0 einen Knick: Steigung links -1 und rechts 1."},
+        Steigungsfall{"shifted_kink", "sqrt((x-1)^2)*2", "1", Nicht_Definiert,
+                      "f(x) hat bei x = 1 einen Knick: Steigung links -2 und rechts 2."},
+        Steigungsfall{"kink_with_ten_digits", "sqrt((x-1)^2)*expn(x)", "1", Nicht_Definiert,
+                      "f(x) hat bei x = 1 einen Knick: Steigung links -2,718281828 und rechts "
+                      "2,718281828."},
+        Steigungsfall{"kink_with_a_flat_side", "sqrt(x^2)+sin(x)", "0", Nicht_Definiert,
+                      "f(x) hat bei x = 0 einen Knick: Steigung links 0 und rechts 2."},
+        Steigungsfall{"kink_with_fractions", "sqrt((x-2)^2)+ln(x)", "2", Nicht_Definiert,
+                      "f(x) hat bei x = 2 einen Knick: Steigung links -0,5 und rechts 1,5."},
+        // The kink lies at 1/3, closer than xp's ten digits; from the right the steps pass
+        // over it, so fewer digits are certain.
+        Steigungsfall{"kink_within_the_digits_of_xp", "sqrt((x-1/3)^2)*expn(x)", "0,3333333333",
+                      Nicht_Definiert,
+                      "f(x) hat bei x = 0,3333333333 einen Knick: Steigung links -1,395612425 und "
+                      "rechts 1,3956."},
+        // Wiggles faster than any step can follow.
+        Steigungsfall{"fast_wiggle", "sin(1/x)", "0,0001", Nicht_Definiert,
+                      "Die Steigung lässt sich bei x = 0,0001 nicht bestimmen."},
+        Steigungsfall{"wiggle_finer_than_the_numbers", "sin(10^30*x)", "1", Nicht_Definiert,
+                      "Die Steigung lässt sich bei x = 1 nicht bestimmen."}),
+    [](const auto& zeile) { return std::string(zeile.param.name); });
 
 } // namespace

@@ -596,7 +596,8 @@ private slots:
                               QString::fromUtf8("Steigung von f´(xp) = 0")}));
     }
 
-    // An area across a pole does not exist: said in words, never as a number.
+    // An area across a pole does not exist, nor a slope at it: said in words, never as a
+    // number, each with its reason.
     void pol_im_intervall() {
         Aufgabe_Eingeben("1/x", "-1", "1");
         Dialog()->Xp_Edit->setText("0");
@@ -607,7 +608,8 @@ private slots:
                                        QString::fromUtf8("f(x) hat bei x = 0 eine Polstelle."), "",
                                        QString::fromUtf8("Summe der Flächen = ") + nd, "",
                                        QString::fromUtf8("Summe der Beträge der Flächen = ") + nd,
-                                       " ", QString::fromUtf8("Steigung von f´(xp) = ") + nd}));
+                                       " ", QString::fromUtf8("Steigung von f´(xp) = ") + nd,
+                                       QString::fromUtf8("f(x) hat bei x = 0 eine Polstelle.")}));
     }
 
     void cleanupTestCase() {
