@@ -459,6 +459,10 @@ private slots:
             << QString::fromStdString(Hinweise_Finden("2e27").front().Text) << true;
         QTest::newRow("too long") << "Die Formel ist zu lang (höchstens 255 Zeichen)." << true;
         QTest::newRow("unknown word") << QString::fromUtf8(Meldung_Unbekanntes_Wort) << true;
+        QTest::newRow("left side too long")
+            << "Die linke Seite ist zu lang (höchstens 255 Zeichen)." << true;
+        QTest::newRow("empty side") << "Die rechte Seite ist leer – sie zählt als 0." << true;
+        QTest::newRow("list full") << QString::fromUtf8(Zeile_Liste_Voll) << true;
         QTest::newRow("result not a number") << "X1 = nan" << false;
         QTest::newRow("result infinite") << "X2 =  inf" << false;
         QTest::newRow("cancelled nowhere") << QString::fromUtf8(Zeile_Abgebrochen) + "nan" << false;

@@ -17,7 +17,10 @@ namespace {
 bool Ist_Hinweis(const QString& zeile) {
     return (zeile.contains(QString::fromUtf8("„")) && zeile.contains(QString::fromUtf8("“"))) ||
            zeile.contains(QString::fromUtf8(" gelesen – ")) ||
-           zeile.startsWith("Die Formel ist zu ");
+           zeile.startsWith("Die Formel ist zu ") || zeile.startsWith("Die linke Seite ist zu ") ||
+           zeile.startsWith("Die rechte Seite ist zu ") ||
+           zeile == QString::fromUtf8("Die linke Seite ist leer – sie zählt als 0.") ||
+           zeile == QString::fromUtf8("Die rechte Seite ist leer – sie zählt als 0.");
 }
 
 } // namespace
@@ -36,7 +39,8 @@ bool Ergebnis_Zeile_Erlaubt(const QString& zeile) {
     if (wie_loesung.match(zeile).hasMatch()) return loesung.match(zeile).hasMatch();
     if (zeile == QString::fromUtf8(Zeile_Keine_Loesung) ||
         zeile == QString::fromUtf8(Zeile_Identitaet) ||
-        zeile == QString::fromUtf8(Meldung_Unbekanntes_Wort))
+        zeile == QString::fromUtf8(Meldung_Unbekanntes_Wort) ||
+        zeile == QString::fromUtf8(Zeile_Liste_Voll))
         return true;
     if (zeile.startsWith(QString::fromUtf8(Zeile_Abgebrochen)))
         return abbruch.match(zeile).hasMatch();
