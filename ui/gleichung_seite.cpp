@@ -10,6 +10,9 @@
 #include "worker/auftrag.h"
 #include "worker/ergebnisse.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -19,7 +22,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QShortcut>
+#include <QStringList>
 #include <QTimer>
 
 #include <atomic>
@@ -35,24 +41,95 @@ constexpr int Bereich_Grenze = 100000;
 const char* const Schrittweiten[3] = {"0.1", "0.01", "0.001"};
 const long double Schritte[3] = {10, 100, 1000};
 
-// The two number edits take digits and backspace only; keys that type nothing (arrows,
-// Delete) are not characters and pass, and Tab moves on to the next control.
-class Ziffern_Filter : public QObject {
+// The number edits keep their own undo history: their handlers correct the text with setText
+// (a leading zero dropped, a limit applied), which clears QLineEdit's own. One step is a run
+// of typed characters, a run of deletions, or one paste or cut, as in a plain edit; keys the
+// validator refuses change nothing and make no step.
+class Zahl_Verlauf : public QObject {
+public:
+    explicit Zahl_Verlauf(QLineEdit* edit) : QObject(edit), edit_(edit) {
+        edit->installEventFilter(this);
+        // A text set by code starts a new history, as setText does in any QLineEdit.
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            if (in_arbeit_) return;
+            zurueck_.clear();
+            vor_.clear();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::MouseButtonPress || ereignis->type() == QEvent::FocusOut)
+            letzte_ = Art::Andere;
+        if (ereignis->type() != QEvent::KeyPress || in_arbeit_)
+            return QObject::eventFilter(objekt, ereignis);
+        auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (taste->matches(QKeySequence::Undo)) return Schritt(zurueck_, vor_);
+        if (taste->matches(QKeySequence::Redo)) return Schritt(vor_, zurueck_);
+        const Art art = Art_Von(*taste);
+        if (art == Art::Andere) {
+            letzte_ = art;
+            return QObject::eventFilter(objekt, ereignis);
+        }
+        const QString vorher = edit_->text();
+        in_arbeit_ = true;
+        QCoreApplication::sendEvent(edit_, taste);
+        in_arbeit_ = false;
+        if (edit_->text() != vorher) {
+            if (art == Art::Einfuegen || art != letzte_) zurueck_.push_back(vorher);
+            vor_.clear();
+            letzte_ = art;
+        }
+        return true;
+    }
+
+private:
+    enum class Art { Andere, Tippen, Loeschen, Einfuegen };
+
+    static Art Art_Von(const QKeyEvent& taste) {
+        if (taste.matches(QKeySequence::Paste) || taste.matches(QKeySequence::Cut))
+            return Art::Einfuegen;
+        if (taste.key() == Qt::Key_Backspace || taste.key() == Qt::Key_Delete) return Art::Loeschen;
+        if (!taste.text().isEmpty() && taste.text().at(0).isPrint()) return Art::Tippen;
+        return Art::Andere;
+    }
+
+    // Moves one step from `von` to `nach`; the handler of the edit runs for the restored text.
+    bool Schritt(QStringList& von, QStringList& nach) {
+        letzte_ = Art::Andere;
+        if (von.isEmpty()) return true;
+        nach.push_back(edit_->text());
+        in_arbeit_ = true;
+        edit_->setText(von.takeLast());
+        in_arbeit_ = false;
+        return true;
+    }
+
+    QLineEdit* edit_;
+    QStringList zurueck_;
+    QStringList vor_;
+    Art letzte_ = Art::Andere;
+    bool in_arbeit_ = false;
+};
+
+// A turn of the wheel over the example list would start a search for each entry it passes.
+class Rad_Sperre : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-        if (ereignis->type() == QEvent::KeyPress) {
-            const auto* taste = static_cast<QKeyEvent*>(ereignis);
-            if (taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab)
-                return QObject::eventFilter(objekt, ereignis);
-            for (const QChar zeichen : taste->text())
-                if ((zeichen < '0' || zeichen > '9') && zeichen != QChar('\b')) return true;
-        }
+        if (ereignis->type() == QEvent::Wheel) return true;
         return QObject::eventFilter(objekt, ereignis);
     }
 };
+
+// "28: X+1 = 79+2/(X+3)": the number the button shows, and the two sides it fills in.
+QString Beispiel_Eintrag(int nr) {
+    const QString beispiel = QString::fromLatin1(Beispiele[nr]);
+    const qsizetype gleich = beispiel.indexOf('=');
+    return QString("%1: %2 = %3").arg(nr).arg(beispiel.left(gleich), beispiel.mid(gleich + 1));
+}
 
 QLabel* Beschriftung(QWidget* eltern, const QString& text, int links, int oben) {
     auto* label = new QLabel(text, eltern);
@@ -83,19 +160,13 @@ void Tastatur_Verbinden(Gleichung_Seite* seite) {
                      [seite] { seite->Abbrechen_Button->click(); });
 
     // Both sides first, then what acts on them, then the search range, then the results.
-    QWidget* const folge[] = {seite->GleichLinks_LineEdit,
-                              seite->GleichRechts_LineEdit,
-                              seite->IstGleich_Button,
-                              seite->Abbrechen_Button,
-                              seite->Beispiel_Button,
-                              seite->EingabeClear_Button,
-                              seite->Um_Edit,
-                              seite->Bereich_Edit,
-                              seite->Schrittweiter_Items[0],
-                              seite->Schrittweiter_Items[1],
-                              seite->Schrittweiter_Items[2],
-                              seite->Ergebnisse_ListBox,
-                              seite->ListBoxClear_Button};
+    QWidget* const folge[] = {seite->GleichLinks_LineEdit,   seite->GleichRechts_LineEdit,
+                              seite->IstGleich_Button,       seite->Abbrechen_Button,
+                              seite->Beispiel_Button,        seite->Beispiel_ComboBox,
+                              seite->EingabeClear_Button,    seite->Um_Edit,
+                              seite->Bereich_Edit,           seite->Schrittweiter_Items[0],
+                              seite->Schrittweiter_Items[1], seite->Schrittweiter_Items[2],
+                              seite->Ergebnisse_ListBox,     seite->ListBoxClear_Button};
     for (std::size_t i = 1; i < std::size(folge); ++i)
         QWidget::setTabOrder(folge[i - 1], folge[i]);
 }
@@ -122,6 +193,15 @@ void Gleichung_Seite::Anordnen() {
     Abbrechen_Button->setStyleSheet("QPushButton { color: red; }");
     Abbrechen_Button->hide();
     Beispiel_Button = Knopf(this, "Beispiele", 390, 47, 146, 25);
+    // In the free row right of the button, ending clear of "Abbrechen".
+    Beispiel_ComboBox = new QComboBox(this);
+    Beispiel_ComboBox->setGeometry(542, 47, 313, 25);
+    Beispiel_ComboBox->addItem("Beispiel wählen …");
+    for (int nr = 1; nr <= Beispiel_Anzahl; ++nr)
+        Beispiel_ComboBox->addItem(Beispiel_Eintrag(nr));
+    Beispiel_ComboBox->setMaxVisibleItems(20);
+    Beispiel_ComboBox->view()->setMinimumWidth(Beispiel_ComboBox->view()->sizeHintForColumn(0) +
+                                               24);
 
     Suchbereich_GroupBox1 = new QGroupBox("Suchbereich", this);
     Suchbereich_GroupBox1->setGeometry(22, 95, 802, 113);
@@ -162,9 +242,17 @@ void Gleichung_Seite::Anordnen() {
 }
 
 void Gleichung_Seite::Verbinden_Alle() {
-    auto* filter = new Ziffern_Filter(this);
-    Um_Edit->installEventFilter(filter);
-    Bereich_Edit->installEventFilter(filter);
+    // Digits only; the centre may be negative, so it takes one minus sign at its start.
+    Um_Edit->setValidator(new QRegularExpressionValidator(QRegularExpression("-?[0-9]*"), Um_Edit));
+    Bereich_Edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression("[0-9]*"), Bereich_Edit));
+    new Zahl_Verlauf(Um_Edit);
+    new Zahl_Verlauf(Bereich_Edit);
+    // A minus sign left without digits means 0 once the user moves on.
+    Verbinden(Um_Edit, &QLineEdit::editingFinished, this, [this] {
+        if (Um_Edit->text() == "-") Um_Edit->setText("0");
+    });
+    Beispiel_ComboBox->installEventFilter(new Rad_Sperre(Beispiel_ComboBox));
     Verbinden(Um_Edit, &QLineEdit::textChanged, this, &Gleichung_Seite::Um_EditChange);
     Verbinden(Bereich_Edit, &QLineEdit::textChanged, this, &Gleichung_Seite::Bereich_EditChange);
     for (QRadioButton* item : Schrittweiter_Items)
@@ -179,6 +267,8 @@ void Gleichung_Seite::Verbinden_Alle() {
     Verbinden(ListBoxClear_Button, &QPushButton::clicked, this,
               &Gleichung_Seite::ListBoxClear_ButtonClick);
     Verbinden(Beispiel_Button, &QPushButton::clicked, this, &Gleichung_Seite::Beispiel_ButtonClick);
+    Verbinden(Beispiel_ComboBox, &QComboBox::activated, this,
+              &Gleichung_Seite::Beispiel_ComboBoxSelect);
     Tastatur_Verbinden(this);
     // The scan stores the step it evaluates; reading it costs the search nothing.
     connect(Fortschritt_Anzeige, &QTimer::timeout, this,
@@ -205,9 +295,20 @@ void Gleichung_Seite::Grenzen_Beschriften() {
 
 void Gleichung_Seite::Um_EditChange() {
     if (Um_Edit->text().isEmpty()) Um_Edit->setText("0");
+    // A minus sign waits for its digits and counts as 0 meanwhile; typed before the 0 of an
+    // emptied edit it takes that 0's place.
+    if (Um_Edit->text() == "-0") Um_Edit->setText("-");
+    if (Um_Edit->text() == "-") {
+        Um_Wert = 0;
+        Grenzen_Beschriften();
+        return;
+    }
     Um_Wert = StrToInt(Text_Von(Um_Edit));
-    const QString korrigiert =
-        Um_Wert > Um_Grenze ? QString::number(Um_Grenze) : QString::number(Um_Wert.load());
+    QString korrigiert = QString::number(Um_Wert.load());
+    if (Um_Wert > Um_Grenze)
+        korrigiert = QString::number(Um_Grenze);
+    else if (Um_Wert < -Um_Grenze)
+        korrigiert = QString::number(-Um_Grenze);
     if (korrigiert != Um_Edit->text()) Um_Edit->setText(korrigiert);
     Grenzen_Beschriften();
 }
@@ -256,6 +357,7 @@ void Gleichung_Seite::IstGleich_ButtonClick() {
     Fortschritt_Verfolgen();
     IstGleich_Button->setEnabled(false);
     Beispiel_Button->setEnabled(false);
+    Beispiel_ComboBox->setEnabled(false);
 }
 
 void Gleichung_Seite::Abbrechen_ButtonClick() {
@@ -276,6 +378,7 @@ void Gleichung_Seite::Ausgabe_XWerteTimer() {
     Ausgabe_XWerte.Enabled(false);
     IstGleich_Button->setEnabled(true);
     Beispiel_Button->setEnabled(true);
+    Beispiel_ComboBox->setEnabled(true);
     if (!Nur_Zuruecksetzen) Ergebnisse_Ausgeben();
     Nur_Zuruecksetzen = false;
     Abbrechen_Button->hide();
@@ -300,8 +403,17 @@ void Gleichung_Seite::ListBoxClear_ButtonClick() {
 }
 
 void Gleichung_Seite::Beispiel_ButtonClick() {
-    Beispiel_Nr = Beispiel_Nr < Beispiel_Anzahl ? Beispiel_Nr + 1 : 1;
+    Beispiel_Zeigen(Beispiel_Nr < Beispiel_Anzahl ? Beispiel_Nr + 1 : 1);
+}
+
+void Gleichung_Seite::Beispiel_ComboBoxSelect(int index) {
+    if (index >= 1 && index <= Beispiel_Anzahl) Beispiel_Zeigen(index);
+}
+
+void Gleichung_Seite::Beispiel_Zeigen(int nr) {
+    Beispiel_Nr = nr;
     Beispiel_Button->setText(QString::fromStdString(Format_C("Beipiel-Nr: %d", Beispiel_Nr)));
+    Beispiel_ComboBox->setCurrentIndex(Beispiel_Nr);
     const QString beispiel = QString::fromLatin1(Beispiele[Beispiel_Nr]);
     const qsizetype gleich = beispiel.indexOf('=');
     GleichLinks_LineEdit->setText(beispiel.left(gleich));

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -36,6 +37,8 @@ public:
     void EingabeClear_ButtonClick();
     void ListBoxClear_ButtonClick();
     void Beispiel_ButtonClick();
+    // Entry `index` of Beispiel_ComboBox was chosen: entry 0 is the prompt, entry n example n.
+    void Beispiel_ComboBoxSelect(int index);
     // While a job runs: shows Fortschritt on ProgressBar1 every 100 ms, until the result timer
     // or a cancel.
     void Fortschritt_Verfolgen();
@@ -50,6 +53,8 @@ public:
     QPushButton* EingabeClear_Button;
     QPushButton* Abbrechen_Button;
     QPushButton* Beispiel_Button;
+    // Every example to choose directly, beside the button that steps through them.
+    QComboBox* Beispiel_ComboBox;
     QGroupBox* Suchbereich_GroupBox1;
     QLabel* Label2;
     QLineEdit* Um_Edit;
@@ -73,6 +78,9 @@ private:
     void Anordnen();
     void Verbinden_Alle();
     void Grenzen_Beschriften();
+    // Shows example nr in both sides, on the button and in the list, and solves it; the
+    // button's next click goes on from nr.
+    void Beispiel_Zeigen(int nr);
 
     TTimer& Ausgabe_XWerte;
     QTimer* Fortschritt_Anzeige;

@@ -10,6 +10,9 @@
 #include "ui/tform1.h"
 #include "worker/auftrag.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +30,20 @@ constexpr int Warten_ms = 60000;
 
 Gleichung_Seite* Seite() {
     return Form1->Gleichungen_X;
+}
+
+// Opens the example list and clicks its entry `eintrag`.
+void Waehlen(int eintrag) {
+    QComboBox* liste = Seite()->Beispiel_ComboBox;
+    QTest::mouseClick(liste, Qt::LeftButton);
+    QAbstractItemView* ansicht = liste->view();
+    QTRY_VERIFY(ansicht->isVisible());
+    const QModelIndex index = liste->model()->index(eintrag, 0);
+    ansicht->scrollTo(index);
+    // The popup takes a release this soon after it opened for the end of the opening click.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, {}, ansicht->visualRect(index).center());
+    QTRY_VERIFY(!ansicht->isVisible());
 }
 
 bool Leerlauf() {
@@ -111,6 +128,31 @@ private slots:
                                                 << "2000000000" << true << "1000000000"
                                                 << "999999000"
                                                 << "1000001000";
+        QTest::newRow("negative centre") << "Um"
+                                         << "0"
+                                         << "-50" << true << "-50"
+                                         << "-1050"
+                                         << "950";
+        QTest::newRow("centre below the limit") << "Um"
+                                                << "0"
+                                                << "-2000000000" << true << "-1000000000"
+                                                << "-1000001000"
+                                                << "-999999000";
+        QTest::newRow("second minus refused") << "Um"
+                                              << "0"
+                                              << "--5" << true << "-5"
+                                              << "-1005"
+                                              << "995";
+        QTest::newRow("minus after a digit refused") << "Um"
+                                                     << "50"
+                                                     << "-" << false << "50"
+                                                     << "-950"
+                                                     << "1050";
+        QTest::newRow("minus then zero waits for digits") << "Um"
+                                                          << "0"
+                                                          << "-07" << true << "-7"
+                                                          << "-1007"
+                                                          << "993";
     }
 
     void bereich_tippen() {
@@ -141,6 +183,38 @@ private slots:
         QTest::keyClick(Seite()->Um_Edit, Qt::Key_Backspace);
         QCOMPARE(Seite()->Um_Edit->text(), QString("0"));
         QCOMPARE(Um_Wert.load(), 0);
+    }
+
+    // A minus sign typed before the centre's 0 replaces it; alone it counts as 0 and gives
+    // way to 0 when the user moves on, so that no search reads a bare sign.
+    void minus_vor_der_null() {
+        Seite()->Um_Edit->setText("0");
+        Seite()->Um_Edit->setFocus();
+        Seite()->Um_Edit->home(false);
+        QTest::keyClick(Seite()->Um_Edit, Qt::Key_Minus);
+        QCOMPARE(Seite()->Um_Edit->text(), QString("-"));
+        QCOMPARE(Um_Wert.load(), 0);
+        QCOMPARE(Seite()->MinX_Label->text(), QString("-1000"));
+        QTest::keyClicks(Seite()->Um_Edit, "12");
+        QCOMPARE(Seite()->Um_Edit->text(), QString("-12"));
+        QCOMPARE(Um_Wert.load(), -12);
+        Seite()->Um_Edit->selectAll();
+        QTest::keyClick(Seite()->Um_Edit, Qt::Key_Minus);
+        QCOMPARE(Seite()->Um_Edit->text(), QString("-"));
+        QTest::keyClick(Seite()->Um_Edit, Qt::Key_Tab);
+        QCOMPARE(Seite()->Um_Edit->text(), QString("0"));
+        QCOMPARE(Seite()->MaxX_Label->text(), QString("1000"));
+    }
+
+    // A search around a negative centre lists the roots there, and none of those outside.
+    void suche_um_negativen_mittelpunkt() {
+        Seite()->Bereich_Edit->setText("10");
+        Seite()->Um_Edit->selectAll();
+        QTest::keyClicks(Seite()->Um_Edit, "-50");
+        const QStringList liste = Loesen("(x+45)*(x-1)", "0");
+        Seite()->Um_Edit->setText("0");
+        Seite()->Bereich_Edit->setText("1000");
+        QCOMPARE(liste, (QStringList{"(x+45)*(x-1) = 0", "", "X1 = -45", Trenner}));
     }
 
     void elfte_ziffer_meldet_umwandlungsfehler() {
@@ -220,21 +294,25 @@ private slots:
         // The side is kept to 255 characters, and the heading too.
         const QString gekuerzt = QString(255, QLatin1Char('x'));
         QTest::newRow("left side empty")
-            << "" << "5" << "1000"
-            << QStringList{" = 5", "Die linke Seite ist leer – sie zählt als 0.", ""}
+            << ""
+            << "5"
+            << "1000" << QStringList{" = 5", "Die linke Seite ist leer – sie zählt als 0.", ""}
             << QStringList{"Keine Lösung im Suchbereich.", Trenner} << QStringList{};
         QTest::newRow("right side empty")
-            << "x-2" << "  " << "1000"
-            << QStringList{"x-2 = ", "Die rechte Seite ist leer – sie zählt als 0.", ""}
+            << "x-2"
+            << "  "
+            << "1000" << QStringList{"x-2 = ", "Die rechte Seite ist leer – sie zählt als 0.", ""}
             << QStringList{"X1 =  2", Trenner} << QStringList{};
         QTest::newRow("both sides empty")
-            << "" << "" << "1000"
+            << ""
+            << ""
+            << "1000"
             << QStringList{" = ", "Die linke Seite ist leer – sie zählt als 0.",
                            "Die rechte Seite ist leer – sie zählt als 0.", ""}
-            << QStringList{"Die Gleichung gilt für jedes untersuchte x.", Trenner}
-            << QStringList{};
+            << QStringList{"Die Gleichung gilt für jedes untersuchte x.", Trenner} << QStringList{};
         QTest::newRow("left side too long")
-            << lang << "1" << "1000" << QStringList{(gekuerzt + " = 1").left(255), ""}
+            << lang << "1"
+            << "1000" << QStringList{(gekuerzt + " = 1").left(255), ""}
             << QStringList{"Die linke Seite ist zu lang (höchstens 255 Zeichen).", Trenner}
             << QStringList{};
         QTest::newRow("right side too long")
@@ -243,7 +321,9 @@ private slots:
             << QStringList{};
         // 6367 roots k pi / 100 in the range: the list stops at 1000 and says why.
         QTest::newRow("list full")
-            << "sin(100*x)" << "0" << "100" << QStringList{"sin(100*x) = 0", "", "X1 = -99.99689416"}
+            << "sin(100*x)"
+            << "0"
+            << "100" << QStringList{"sin(100*x) = 0", "", "X1 = -99.99689416"}
             << QStringList{"X1000 = -68.61238355",
                            "Nur die ersten 1000 Lösungen sind aufgeführt – für die übrigen den "
                            "Suchbereich verkleinern.",
@@ -358,6 +438,59 @@ private slots:
                 QCOMPARE(liste.last(), Trenner);
             }
         }
+    }
+
+    // The list beside the button sits in free room of the page.
+    void beispiel_liste_ueberdeckt_nichts() {
+        const QRect liste = Seite()->Beispiel_ComboBox->geometry();
+        QVERIFY(Seite()->rect().contains(liste));
+        for (const QWidget* nachbar : Seite()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (nachbar != Seite()->Beispiel_ComboBox && !nachbar->isWindow())
+                QVERIFY2(!nachbar->geometry().intersects(liste),
+                         qPrintable(nachbar->metaObject()->className()));
+    }
+
+    // Runs after "beispiele": chosen from the list, an example is solved as the button does,
+    // and the button goes on from it.
+    void beispiel_aus_der_liste() {
+        QComboBox* liste = Seite()->Beispiel_ComboBox;
+        QCOMPARE(liste->count(), 68);
+        QCOMPARE(liste->itemText(0), QString("Beispiel wählen …"));
+        QCOMPARE(liste->itemText(38), QString("38: X+21 = X+3/(X+2)"));
+        Seite()->Ergebnisse_ListBox->clear();
+
+        Waehlen(28);
+        QVERIFY(!liste->isEnabled());
+        QVERIFY(!Seite()->Beispiel_Button->isEnabled());
+        QCOMPARE(Seite()->GleichLinks_LineEdit->text(), QString("X+1"));
+        QCOMPARE(Seite()->GleichRechts_LineEdit->text(), QString("79+2/(X+3)"));
+        QCOMPARE(Seite()->Beispiel_Button->text(), QString("Beipiel-Nr: 28"));
+        QTRY_VERIFY_WITH_TIMEOUT(Leerlauf() && liste->isEnabled(), Warten_ms);
+        QCOMPARE(Liste(), (QStringList{"x+1 = 79+2/(x+3)", "", "X1 = -3.024683836",
+                                       "X2 =  78.02468384", Trenner}));
+        QCOMPARE(liste->currentText(), QString("28: X+1 = 79+2/(X+3)"));
+
+        QTest::mouseClick(Seite()->Beispiel_Button, Qt::LeftButton);
+        QCOMPARE(Seite()->Beispiel_Button->text(), QString("Beipiel-Nr: 29"));
+        QCOMPARE(Seite()->GleichLinks_LineEdit->text(), QString("X+44"));
+        QCOMPARE(liste->currentIndex(), 29);
+        QTRY_VERIFY_WITH_TIMEOUT(Leerlauf() && liste->isEnabled(), Warten_ms);
+
+        // From the last example the button starts again at the first.
+        Waehlen(67);
+        QTRY_VERIFY_WITH_TIMEOUT(Leerlauf() && liste->isEnabled(), Warten_ms);
+        QTest::mouseClick(Seite()->Beispiel_Button, Qt::LeftButton);
+        QCOMPARE(Seite()->Beispiel_Button->text(), QString("Beipiel-Nr: 1"));
+        QCOMPARE(Seite()->GleichLinks_LineEdit->text(), QString("3*X"));
+        QTRY_VERIFY_WITH_TIMEOUT(Leerlauf() && liste->isEnabled(), Warten_ms);
+
+        // The prompt is no example: choosing it starts nothing.
+        const int zeilen = Seite()->Ergebnisse_ListBox->count();
+        Waehlen(0);
+        QVERIFY(Leerlauf());
+        QTest::qWait(300);
+        QCOMPARE(Seite()->Ergebnisse_ListBox->count(), zeilen);
+        QCOMPARE(Seite()->Beispiel_Button->text(), QString("Beipiel-Nr: 1"));
     }
 };
 

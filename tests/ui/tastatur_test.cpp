@@ -1,6 +1,6 @@
-// The keyboard on the real windows: Return and Escape on the equation page, Return in the
-// plotter's formulas, Return and Escape in the integral dialog, and the order in which Tab walks
-// through each page and the dialog.
+// The keyboard on the real windows: Return and Escape on the equation page, the editing keys in
+// its number edits, Return in the plotter's formulas, Return and Escape in the integral dialog, and
+// the order in which Tab walks through each page and the dialog.
 #include "support/dialogfelder.h"
 #include "support/ergebnisliste.h"
 #include "support/ui_fixture.h"
@@ -19,6 +19,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -171,6 +173,128 @@ private slots:
         QCOMPARE(Liste(), (QStringList{"3*x = 15", "", "X1 =  5", Trenner}));
     }
 
+    // The usual editing keys in the number edits: Ctrl+A selects all, so typing replaces the
+    // number; Ctrl+Z gives back the number before the typing, also when the page corrected
+    // what was typed; Ctrl+Shift+Z brings the typing back.
+    void bearbeitungstasten_in_zahlfeldern_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("nachher");
+        QTest::newRow("centre") << "Um"
+                                << "1234"
+                                << "10"
+                                << "10";
+        QTest::newRow("half width") << "Bereich"
+                                    << "1234"
+                                    << "10"
+                                    << "10";
+        QTest::newRow("negative centre") << "Um"
+                                         << "7"
+                                         << "-50"
+                                         << "-50";
+        QTest::newRow("half width corrected to 1") << "Bereich"
+                                                   << "1000"
+                                                   << "0"
+                                                   << "1";
+        QTest::newRow("centre above the limit") << "Um"
+                                                << "-3"
+                                                << "2000000000"
+                                                << "1000000000";
+    }
+
+    void bearbeitungstasten_in_zahlfeldern() {
+        QFETCH(QString, edit);
+        QFETCH(QString, vorher);
+        QFETCH(QString, getippt);
+        QFETCH(QString, nachher);
+        QLineEdit* ziel = edit == "Um" ? Gleichungen()->Um_Edit : Gleichungen()->Bereich_Edit;
+        const auto zahl = [&] { return edit == "Um" ? Um_Wert.load() : Bereich_Wert.load(); };
+        ziel->setText(vorher);
+        ziel->setFocus();
+        ziel->end(false);
+        QTest::keyClick(ziel, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(ziel->selectedText(), vorher);
+        QTest::keyClicks(ziel, getippt);
+        QCOMPARE(ziel->text(), nachher);
+        QCOMPARE(zahl(), nachher.toInt());
+        QTest::keyClick(ziel, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ziel->text(), vorher);
+        QCOMPARE(zahl(), vorher.toInt());
+        QTest::keyClick(ziel, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(ziel->text(), nachher);
+        QCOMPARE(zahl(), nachher.toInt());
+        Gleichungen()->Um_Edit->setText("0");
+        Gleichungen()->Bereich_Edit->setText("1000");
+    }
+
+    // One undo step is a run of typing or a run of deleting, as in any edit.
+    void rueckgaengig_in_schritten() {
+        QLineEdit* um = Gleichungen()->Um_Edit;
+        um->setText("1234");
+        um->setFocus();
+        QTest::keyClick(um, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(um, "567");
+        QTest::keyClick(um, Qt::Key_Backspace);
+        QTest::keyClick(um, Qt::Key_Backspace);
+        QCOMPARE(um->text(), QString("5"));
+        QTest::keyClicks(um, "-");
+        QCOMPARE(um->text(), QString("5"));
+        QTest::keyClick(um, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(um->text(), QString("567"));
+        QTest::keyClick(um, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(um->text(), QString("1234"));
+        QTest::keyClick(um, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(um->text(), QString("1234"));
+        um->setText("0");
+    }
+
+    // Ctrl+V takes a number the edit could have been typed into it, and nothing else.
+    void einfuegen_in_zahlfelder_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<bool>("alles_markiert");
+        QTest::addColumn<QString>("ablage");
+        QTest::addColumn<QString>("nachher");
+        QTest::newRow("negative centre") << "Um"
+                                         << "0" << true << "-25"
+                                         << "-25";
+        QTest::newRow("digits appended") << "Bereich"
+                                         << "10" << false << "05"
+                                         << "1005";
+        QTest::newRow("minus not at the start") << "Um"
+                                                << "3" << false << "-4"
+                                                << "3";
+        QTest::newRow("not a number") << "Um"
+                                      << "3" << true << "12a"
+                                      << "3";
+        QTest::newRow("negative half width") << "Bereich"
+                                             << "1000" << true << "-25"
+                                             << "1000";
+        QTest::newRow("decimal comma") << "Bereich"
+                                       << "1000" << true << "2,5"
+                                       << "1000";
+    }
+
+    void einfuegen_in_zahlfelder() {
+        QFETCH(QString, edit);
+        QFETCH(QString, vorher);
+        QFETCH(bool, alles_markiert);
+        QFETCH(QString, ablage);
+        QFETCH(QString, nachher);
+        QLineEdit* ziel = edit == "Um" ? Gleichungen()->Um_Edit : Gleichungen()->Bereich_Edit;
+        ziel->setText(vorher);
+        ziel->setFocus();
+        if (alles_markiert) ziel->selectAll();
+        QApplication::clipboard()->setText(ablage);
+        QTest::keyClick(ziel, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(ziel->text(), nachher);
+        QTest::keyClick(ziel, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ziel->text(), vorher);
+        Gleichungen()->Um_Edit->setText("0");
+        Gleichungen()->Bereich_Edit->setText("1000");
+    }
+
     // Return in a formula of the plotter draws, as "Zeichnen" does.
     void return_im_plotter_zeichnet_data() {
         QTest::addColumn<int>("nummer");
@@ -267,6 +391,7 @@ private slots:
                                                           g->GleichRechts_LineEdit,
                                                           g->IstGleich_Button,
                                                           g->Beispiel_Button,
+                                                          g->Beispiel_ComboBox,
                                                           g->EingabeClear_Button,
                                                           g->Um_Edit,
                                                           g->Bereich_Edit,
