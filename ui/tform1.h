@@ -3,7 +3,12 @@
 #include <QWidget>
 
 class Gleichung_Seite;
+class Hilfe_Fenster;
 struct Integral_Anschluss;
+class QAction;
+class QListWidget;
+class QMenu;
+class QMenuBar;
 class Oberflaeche_Qt;
 class Plotter_Seite;
 class QTabWidget;
@@ -11,7 +16,8 @@ class RechnenThread;
 class System_Seite;
 class TTimer;
 
-// The main window "Verantis_2011" with its three pages and the worker's result timer.
+// The main window "Verantis_2011" with its menu, its three pages and the worker's result
+// timer.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +32,29 @@ public:
     // created.
     void Dialog_Anschliessen(const Integral_Anschluss& dialog);
 
+    // The result list of the page in front; on the plotter the integral dialog's report,
+    // which is opened from there (nullptr before the dialog exists).
+    QListWidget* Ergebnis_Liste() const;
+
+    void Speichern_MenuItemClick();
+    void Kopieren_MenuItemClick();
+    void Alles_Kopieren_MenuItemClick();
+    void Hilfe_MenuItemClick();
+    void Ueber_MenuItemClick();
+
+    QMenuBar* MainMenu1;
+    QMenu* Datei_Menu;
+    QAction* Speichern_MenuItem;
+    QAction* Beenden_MenuItem;
+    QMenu* Bearbeiten_Menu;
+    QAction* Kopieren_MenuItem;
+    QAction* Alles_Kopieren_MenuItem;
+    QMenu* Hilfe_Menu;
+    QAction* Hilfe_MenuItem;
+    QAction* Ueber_MenuItem;
+    // Built when it is first asked for.
+    Hilfe_Fenster* Hilfe = nullptr;
+
     QTabWidget* TabbedNotebook1;
     Gleichung_Seite* Gleichungen_X;
     Plotter_Seite* Plotter;
@@ -37,6 +66,8 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
+    void Menue_Anlegen();
+
     // The worker lives as long as the process and is never stopped or freed; the process
     // ends with it.
     Oberflaeche_Qt* oberflaeche_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/fehlerbericht.h"
 #include "platform/ttimer.h"
+#include "ui/ergebnisse_kopieren.h"
 #include "ui/formulare.h"
 #include "ui/plotter_seite.h"
 #include "ui/schriften.h"
@@ -157,6 +158,7 @@ void TForm2::Anordnen() {
     Ausgabe_ListBox->setFont(fett);
     Ausgabe_ListBox->setUniformItemSizes(true);
     Ausgabe_ListBox->setStyleSheet("QListWidget::item { height: 16px; }");
+    Kopierbar_Machen(Ausgabe_ListBox);
 
     Integral_BerechenButton = Knopf(GroupBox1, "Integral_Berechen", 159, 375, 193);
 }

@@ -1,7 +1,11 @@
 #include "aktionen.h"
 
+#include "platform/dateidialog.h"
+
+#include "ui/beispiele.h"
 #include "ui/formulare.h"
 #include "ui/gleichung_seite.h"
+#include "ui/hilfe_fenster.h"
 #include "ui/plot_bild.h"
 #include "ui/plotter_seite.h"
 #include "ui/system_seite.h"
@@ -9,11 +13,14 @@
 #include "ui/tform2.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -169,8 +176,12 @@ QString Text_Fuer(Wuerfel& w, Edit_Art art) {
     switch (art) {
     case Edit_Art::Formel:
         return Formel_Text(w, w.Zwischen(1, 24));
-    case Edit_Art::Ganzzahl:
-        return w.Chance(85) ? Ziffern(w, w.Zwischen(1, 4)) : Formel_Text(w, w.Zwischen(1, 6));
+    case Edit_Art::Ganzzahl: {
+        // The centre takes a leading minus; in the half-width the edit refuses it.
+        const QString vorzeichen = w.Chance(25) ? "-" : "";
+        return w.Chance(85) ? vorzeichen + Ziffern(w, w.Zwischen(1, 4))
+                            : Formel_Text(w, w.Zwischen(1, 6));
+    }
     case Edit_Art::Grenze:
         return Grenze(w);
     case Edit_Art::Zahl:
@@ -279,6 +290,23 @@ void Klicken(const Aktion& a) {
     QTest::mouseClick(knopf, Qt::LeftButton);
 }
 
+// Entry 0 is the prompt, which chooses nothing.
+void Beispiel_Waehlen(const Aktion& a, void (*warten)(int)) {
+    QComboBox* liste = Form1->Gleichungen_X->Beispiel_ComboBox;
+    if (!Erreichen(liste)) return;
+    QTest::mouseClick(liste, Qt::LeftButton);
+    QAbstractItemView* ansicht = liste->view();
+    if (ansicht->isVisible()) {
+        // The popup takes a release this soon after it opened for the end of the opening click.
+        warten(QApplication::doubleClickInterval() + 50);
+        const QModelIndex eintrag = liste->model()->index(a.Zahl, 0);
+        ansicht->scrollTo(eintrag);
+        QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, {},
+                          ansicht->visualRect(eintrag).center());
+    }
+    if (ansicht->isVisible()) liste->hidePopup();
+}
+
 void Doppelklicken(const Aktion& a) {
     QLineEdit* edit = Edit(a.Ziel);
     if (!Erreichen(edit)) return;
@@ -309,6 +337,42 @@ void Maus_Bewegen(const Aktion& a, void (*warten)(int)) {
     QApplication::sendEvent(bild, &verlassen);
 }
 
+// Copying some lines of the page's result list or all of them, saving (the file dialog is
+// cancelled), the help window (closed again) and the about box.
+void Menue_Waehlen(const Aktion& a) {
+    if (!Form1->isVisible()) Form1->show();
+    switch (a.Zahl) {
+    case 0: {
+        QListWidget* liste = Form1->Ergebnis_Liste();
+        if (liste && liste->count() > 0) {
+            Wuerfel w(a.Saat);
+            liste->clearSelection();
+            for (int i = 0; i < 3; ++i)
+                liste->item(w.Bis(liste->count()))->setSelected(true);
+        }
+        Form1->Kopieren_MenuItem->trigger();
+        break;
+    }
+    case 1:
+        Form1->Alles_Kopieren_MenuItem->trigger();
+        break;
+    case 2: {
+        Speichern_Hook vorher = Speichern_Hook_Setzen(
+            [](const QString&, const QString&, const QString&) { return QString(); });
+        Form1->Speichern_MenuItem->trigger();
+        Speichern_Hook_Setzen(std::move(vorher));
+        break;
+    }
+    case 3:
+        Form1->Hilfe_MenuItem->trigger();
+        Form1->Hilfe->close();
+        break;
+    default:
+        Form1->Ueber_MenuItem->trigger();
+        break;
+    }
+}
+
 } // namespace
 
 Aktion Aktion_Ziehen(std::uint64_t saat, int nummer) {
@@ -332,9 +396,12 @@ Aktion Aktion_Ziehen(std::uint64_t saat, int nummer) {
         a.Ziel = w.Bis(16 * 16);
         a.Text = Zellen_Text(w);
         a.Zahl = w.Bis(3);
-    } else if (art < 770) {
+    } else if (art < 750) {
         a.Art = Aktions_Art::Klicken;
         a.Ziel = w.Bis(Knopf_Anzahl);
+    } else if (art < 770) {
+        a.Art = Aktions_Art::Beispiel;
+        a.Zahl = w.Bis(Beispiel_Anzahl + 1);
     } else if (art < 800) {
         a.Art = Aktions_Art::Doppelklicken;
         a.Ziel = w.Bis(Edit_Anzahl);
@@ -360,9 +427,13 @@ Aktion Aktion_Ziehen(std::uint64_t saat, int nummer) {
     } else if (art < 990) {
         a.Art = Aktions_Art::Dialog_Schliessen;
         a.Zahl = w.Bis(2);
-    } else {
+    } else if (art < 993) {
         a.Art = Aktions_Art::Fenster_Schliessen;
         a.Zahl = w.Zwischen(0, 300);
+    } else {
+        a.Art = Aktions_Art::Menue;
+        a.Zahl = w.Bis(5);
+        a.Saat = w.Roh();
     }
     return a;
 }
@@ -386,6 +457,8 @@ QString Beschreibung(const Aktion& a) {
         QAbstractButton* knopf = Knoepfe()[static_cast<std::size_t>(a.Ziel)];
         return "klicken: " + knopf->text() + " (" + knopf->metaObject()->className() + ")";
     }
+    case Aktions_Art::Beispiel:
+        return "Beispiel wählen: Eintrag " + QString::number(a.Zahl);
     case Aktions_Art::Doppelklicken:
         return "doppelklicken: " + edit;
     case Aktions_Art::Taste:
@@ -402,6 +475,8 @@ QString Beschreibung(const Aktion& a) {
         return a.Zahl == 0 ? "Dialog schließen" : "Escape im Dialog";
     case Aktions_Art::Fenster_Schliessen:
         return "Hauptfenster schließen und neu zeigen nach " + QString::number(a.Zahl) + " ms";
+    case Aktions_Art::Menue:
+        return "Menü: Eintrag " + QString::number(a.Zahl);
     }
     return {};
 }
@@ -419,6 +494,9 @@ void Ausfuehren(const Aktion& a, void (*warten)(int)) {
         break;
     case Aktions_Art::Klicken:
         Klicken(a);
+        break;
+    case Aktions_Art::Beispiel:
+        Beispiel_Waehlen(a, warten);
         break;
     case Aktions_Art::Doppelklicken:
         Doppelklicken(a);
@@ -451,6 +529,9 @@ void Ausfuehren(const Aktion& a, void (*warten)(int)) {
         Form1->close();
         warten(a.Zahl);
         Form1->show();
+        break;
+    case Aktions_Art::Menue:
+        Menue_Waehlen(a);
         break;
     }
 }

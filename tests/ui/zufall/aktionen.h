@@ -14,6 +14,7 @@ enum class Aktions_Art {
     Einfuegen,      // a long text pasted into an edit (Ctrl+V)
     Zelle_Tippen,   // text typed into a cell of the system table, ended by a key
     Klicken,        // a button, radio button or check box
+    Beispiel,       // an entry of the equation page's example list, chosen in its popup
     Doppelklicken,  // an edit
     Taste,          // Return, Escape or Tab in an edit
     Seite_Wechseln, // a tab of the main window
@@ -22,6 +23,7 @@ enum class Aktions_Art {
     Warten,         // the user does nothing for a while
     Dialog_Schliessen,
     Fenster_Schliessen, // the main window closed, and the program started again at once
+    Menue,              // an entry of the main window's menu
 };
 
 struct Aktion {
