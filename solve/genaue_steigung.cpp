@@ -34,22 +34,6 @@ long double Wert_Bei(Formel& formel, long double x) {
     return w.Wert;
 }
 
-bool Gut(Formel& formel, long double x) {
-    return !Auswerten_Bei(formel, x).Gescheitert();
-}
-
-// The last good point seen from `gut` toward the failed point `schlecht`.
-long double Rand(Formel& formel, long double gut, long double schlecht) {
-    for (;;) {
-        const long double mitte = gut + (schlecht - gut) / 2;
-        if (mitte == gut || mitte == schlecht) return gut;
-        if (Gut(formel, mitte))
-            gut = mitte;
-        else
-            schlecht = mitte;
-    }
-}
-
 // The report names a place with Bericht_Zahl: what it cannot tell apart is one place there.
 bool Gleich_Gezeigt(long double a, long double b) {
     return Bericht_Zahl(a) == Bericht_Zahl(b);
@@ -253,7 +237,8 @@ Steigungswert Daneben(Formel& formel, long double xp, long double stelle) {
     Steigungswert s = Ohne(Steigung_Grund::Undefiniert_Daneben);
     s.Seite = stelle < xp ? Steigung_Seite::Links : Steigung_Seite::Rechts;
     const long double gegenueber = xp - (stelle - xp);
-    if (!Gut(formel, gegenueber) && Gleich_Gezeigt(Rand(formel, xp, gegenueber), xp))
+    if (!Definiert_Bei(formel, gegenueber) &&
+        Gleich_Gezeigt(Definitionsrand(formel, xp, gegenueber), xp))
         s.Seite = Steigung_Seite::Beide;
     return s;
 }
@@ -270,7 +255,7 @@ Steigungswert Steigung_Genau(Formel& formel, long double xp) {
         try {
             return Steigung_Im_Raum(formel, xp, mitte.Wert, raum);
         } catch (const Fehlstelle& stelle) {
-            const long double rand = Rand(formel, xp, stelle.X);
+            const long double rand = Definitionsrand(formel, xp, stelle.X);
             if (Gleich_Gezeigt(rand, xp)) return Daneben(formel, xp, stelle.X);
             raum = std::fabs(rand - xp);
         } catch (const Knick_Daneben& knick) {

@@ -27,22 +27,6 @@ struct Kehrwert_Seiten {
     }
 };
 
-bool Gut(Formel& formel, long double x) {
-    return !Auswerten_Bei(formel, x).Gescheitert();
-}
-
-// The last good point seen from `gut` toward the failed point `schlecht`.
-long double Rand(Formel& formel, long double gut, long double schlecht) {
-    for (;;) {
-        const long double mitte = gut + (schlecht - gut) / 2;
-        if (mitte == gut || mitte == schlecht) return gut;
-        if (Gut(formel, mitte))
-            gut = mitte;
-        else
-            schlecht = mitte;
-    }
-}
-
 // A single failed point x between good neighbours: a pole where |f| beside it is far beyond
 // everything the samples showed.
 bool Waechst_An(Formel& formel, long double x, long double breite, long double groesste) {
@@ -80,14 +64,15 @@ private:
         int letzter = erster;
         while (letzter + 1 < Proben && !gut_[letzter + 1])
             ++letzter;
-        const bool bis_unten = erster == 1 && !Gut(formel_, unten_);
-        const bool bis_oben = letzter == Proben - 1 && !Gut(formel_, oben_);
+        const bool bis_unten = erster == 1 && !Definiert_Bei(formel_, unten_);
+        const bool bis_oben = letzter == Proben - 1 && !Definiert_Bei(formel_, oben_);
         const long double von_x = gitter_.X(erster);
         const long double bis_x = gitter_.X(letzter);
-        const long double p =
-            erster > 1 ? Rand(formel_, gitter_.X(erster - 1), von_x) : Rand(formel_, unten_, von_x);
-        const long double q = letzter < Proben - 1 ? Rand(formel_, gitter_.X(letzter + 1), bis_x)
-                                                   : Rand(formel_, oben_, bis_x);
+        const long double p = erster > 1 ? Definitionsrand(formel_, gitter_.X(erster - 1), von_x)
+                                         : Definitionsrand(formel_, unten_, von_x);
+        const long double q = letzter < Proben - 1
+                                  ? Definitionsrand(formel_, gitter_.X(letzter + 1), bis_x)
+                                  : Definitionsrand(formel_, oben_, bis_x);
         if (bis_unten && bis_oben) return {Problem_Art::Undefiniert_Zwischen, unten_, oben_};
         if (bis_unten) return {Problem_Art::Undefiniert_Unter, q, q};
         if (bis_oben) return {Problem_Art::Undefiniert_Ueber, p, p};
@@ -140,4 +125,19 @@ std::optional<Problemstelle> Problem_Suchen(Formel& formel, long double a, long 
     const long double oben = std::max(a, b);
     if (!(unten < oben)) return std::nullopt;
     return Pruefung(formel, unten, oben).Ausfuehren();
+}
+
+bool Definiert_Bei(Formel& formel, long double x) {
+    return !Auswerten_Bei(formel, x).Gescheitert();
+}
+
+long double Definitionsrand(Formel& formel, long double gut, long double schlecht) {
+    for (;;) {
+        const long double mitte = gut + (schlecht - gut) / 2;
+        if (mitte == gut || mitte == schlecht) return gut;
+        if (Definiert_Bei(formel, mitte))
+            gut = mitte;
+        else
+            schlecht = mitte;
+    }
 }

@@ -28,3 +28,9 @@ struct Problemstelle {
 // bisection; between good samples a pole is a root of 1/f, found and judged like the roots of
 // an equation (solve/klaerung_vorlage.h). Returns the first problem in the direction of x.
 std::optional<Problemstelle> Problem_Suchen(Formel& formel, long double a, long double b);
+
+// Whether formel has a value at x.
+bool Definiert_Bei(Formel& formel, long double x);
+// The last point where formel has a value, seen from `gut` (one) toward `schlecht` (none), by
+// bisection down to neighbouring long doubles.
+long double Definitionsrand(Formel& formel, long double gut, long double schlecht);
