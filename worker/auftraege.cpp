@@ -40,14 +40,6 @@ std::string Seite_Genannt(bool links) {
     return links ? "Die linke Seite" : "Die rechte Seite";
 }
 
-// A hint that refuses a formula speaks of "Die Formel"; in the list of an equation it names
-// the side, so the learner knows which edit to shorten.
-std::string Fuer_Seite(const std::string& text, bool links) {
-    constexpr std::string_view formel = "Die Formel";
-    if (text.compare(0, formel.size(), formel) != 0) return text;
-    return Seite_Genannt(links) + text.substr(formel.size());
-}
-
 // Whole-numbered bounds whose scan the 32-bit step counter can hold.
 bool Bereich_Gueltig(long double unten, long double oben, long double schritte_je_einheit) {
     return Passt_In_Int(unten) && Passt_In_Int(oben) &&
@@ -93,7 +85,9 @@ std::string RechnenThread::Hinweise_Auflisten(const std::vector<Hinweis>& links,
     std::vector<std::string> gelistet;
     for (const std::vector<Hinweis>* seite : {&links, &rechts}) {
         if (Abgelehnt(*seite)) {
-            if (abgelehnt.empty()) abgelehnt = Fuer_Seite(seite->front().Text, seite == &links);
+            // Named by its side, so the learner knows which edit to shorten.
+            if (abgelehnt.empty())
+                abgelehnt = Ablehnung(seite->front().Art, Seite_Genannt(seite == &links));
             continue;
         }
         for (const Hinweis& hinweis : *seite) {

@@ -1,8 +1,8 @@
 #include "engine/sprache/hinweise.h"
 
 #include "engine/auswertung/formel.h"
-#include "engine/sprache/lesart.h"
 #include "engine/auswertung/tokenklassen.h"
+#include "engine/sprache/lesart.h"
 #include "engine/sprache/woerter.h"
 
 #include <algorithm>
@@ -385,13 +385,20 @@ private:
 
 } // namespace
 
+std::string Ablehnung(Hinweis_Art art, std::string_view subjekt) {
+    const std::string_view aussage = art == Hinweis_Art::Zu_Lang
+                                         ? " ist zu lang (höchstens 255 Zeichen)."
+                                         : " ist zu lang oder zu tief geschachtelt.";
+    return std::string(subjekt) + std::string(aussage);
+}
+
 std::vector<Hinweis> Hinweise_Finden(std::string_view eingabe, const Formel& formel) {
     if (eingabe.size() > static_cast<std::size_t>(Formel_Text_Max))
-        return {{Hinweis_Art::Zu_Lang, 0, "Die Formel ist zu lang (höchstens 255 Zeichen)."}};
+        return {{Hinweis_Art::Zu_Lang, 0, Ablehnung(Hinweis_Art::Zu_Lang, "Die Formel")}};
     std::vector<Stueck> stuecke = Stuecke_Finden(formel);
     if (stuecke.empty())
         return {
-            {Hinweis_Art::Zu_Umfangreich, 0, "Die Formel ist zu lang oder zu tief geschachtelt."}};
+            {Hinweis_Art::Zu_Umfangreich, 0, Ablehnung(Hinweis_Art::Zu_Umfangreich, "Die Formel")}};
     return Pruefung(eingabe, formel, std::move(stuecke)).Alle();
 }
 

@@ -41,3 +41,7 @@ std::vector<Hinweis> Hinweise_Finden(std::string_view eingabe);
 // Whether the hints say that the engine refused the formula as a whole (too long or too
 // deeply nested): then they replace any message about unknown words.
 bool Abgelehnt(const std::vector<Hinweis>& hinweise) noexcept;
+
+// The sentence of a refusal (Zu_Lang or Zu_Umfangreich) about `subjekt`: "Die Formel" in a
+// field of its own, a side where the formula is one side of an equation.
+std::string Ablehnung(Hinweis_Art art, std::string_view subjekt);
