@@ -25,6 +25,10 @@ void Klicken(QAbstractButton* knopf) {
 
 Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
     std::setlocale(LC_NUMERIC, "C");
+    // Where the windows' places are remembered (~/.config/Verantis/verantis.conf); the name
+    // is also the window class the desktop entry names (StartupWMClass).
+    setOrganizationName(QStringLiteral("Verantis"));
+    setApplicationName(QStringLiteral("verantis"));
 }
 
 namespace {

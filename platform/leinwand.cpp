@@ -4,33 +4,124 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstring>
 
 namespace {
 
-// Products of two coordinate differences of up to 2^33 each.
+// Products of two device coordinate differences, of up to 2^37 each (Skala_Max 16).
 __extension__ typedef __int128 Ganz128;
 
 QRgb Farbwert(const QColor& farbe) {
     return farbe.rgb() | 0xff000000u;
 }
 
+qreal Skala_Begrenzen(qreal skala) {
+    if (!(skala > 0)) return 1; // also NaN
+    return std::min(skala, Leinwand::Skala_Max);
+}
+
+long long Geraete_Laenge(int laenge, qreal skala) {
+    if (skala == 1) return laenge;
+    return static_cast<long long>(std::ceil(static_cast<long double>(laenge) * skala));
+}
+
+// A device measure in pixels, rounded up: what the text covers stays inside its box.
+long long Logisch(long long geraet, qreal skala) {
+    if (skala == 1) return geraet;
+    return static_cast<long long>(std::ceil(static_cast<long double>(geraet) / skala));
+}
+
+long long Halbe_Abgerundet(long long wert) {
+    return wert >= 0 ? wert / 2 : -((1 - wert) / 2);
+}
+
+// QPainter scales its drawing by the picture's device pixel ratio; text and scaled blocks are
+// placed in device pixels, so the picture is unscaled while it is painted on.
+class Geraete_Maler {
+public:
+    explicit Geraete_Maler(QImage& bild) : bild_(bild), skala_(bild.devicePixelRatio()) {
+        bild_.setDevicePixelRatio(1);
+    }
+    ~Geraete_Maler() { bild_.setDevicePixelRatio(skala_); }
+    Geraete_Maler(const Geraete_Maler&) = delete;
+    Geraete_Maler& operator=(const Geraete_Maler&) = delete;
+
+private:
+    QImage& bild_;
+    qreal skala_;
+};
+
 } // namespace
 
-Leinwand::Leinwand(int breite, int hoehe)
-    : bild_(std::max(breite, 0), std::max(hoehe, 0), QImage::Format_RGB32) {
+Leinwand::Leinwand(int breite, int hoehe, qreal skala)
+    : breite_(std::max(breite, 0)), hoehe_(std::max(hoehe, 0)), skala_(Skala_Begrenzen(skala)) {
+    const long long geraet_breite = Geraete_Laenge(breite_, skala_);
+    const long long geraet_hoehe = Geraete_Laenge(hoehe_, skala_);
+    if (geraet_breite <= INT_MAX && geraet_hoehe <= INT_MAX)
+        bild_ = QImage(static_cast<int>(geraet_breite), static_cast<int>(geraet_hoehe),
+                       QImage::Format_RGB32);
+    // A picture too large to hold (or without area) leaves an empty surface.
+    if (bild_.isNull()) {
+        bild_ = QImage(0, 0, QImage::Format_RGB32);
+        breite_ = 0;
+        hoehe_ = 0;
+        return;
+    }
     bild_.fill(Qt::black);
+    bild_.setDevicePixelRatio(skala_);
 }
 
 void Leinwand::Groesse_Setzen(int breite, int hoehe) {
-    Leinwand neu(breite, hoehe);
+    Leinwand neu(breite, hoehe, skala_);
     neu.Kopieren(*this);
     bild_ = neu.bild_;
+    breite_ = neu.breite_;
+    hoehe_ = neu.hoehe_;
+}
+
+void Leinwand::Skala_Setzen(qreal skala) {
+    // The old picture goes first: two large pictures need not be held at once.
+    bild_ = QImage(0, 0, QImage::Format_RGB32);
+    const Leinwand neu(breite_, hoehe_, skala);
+    bild_ = neu.bild_;
+    breite_ = neu.breite_;
+    hoehe_ = neu.hoehe_;
+    skala_ = neu.skala_;
+}
+
+long long Leinwand::Kante(long long k, int logisch, int geraet) const {
+    if (skala_ == 1) return k;
+    const auto kante = static_cast<long long>(std::floor(static_cast<long double>(k) * skala_));
+    // The last pixel reaches the picture's edge, also where width * s is no whole number.
+    return k >= logisch ? std::max(kante, static_cast<long long>(geraet)) : kante;
+}
+
+long long Leinwand::Kante_X(long long x) const {
+    return Kante(x, breite_, bild_.width());
+}
+
+long long Leinwand::Kante_Y(long long y) const {
+    return Kante(y, hoehe_, bild_.height());
+}
+
+long long Leinwand::Mitte_X(long long x) const {
+    if (skala_ == 1) return x;
+    return Halbe_Abgerundet(Kante_X(x) + Kante_X(x + 1));
+}
+
+long long Leinwand::Mitte_Y(long long y) const {
+    if (skala_ == 1) return y;
+    return Halbe_Abgerundet(Kante_Y(y) + Kante_Y(y + 1));
 }
 
 QRgb Leinwand::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= Breite() || y >= Hoehe()) return 0;
-    return reinterpret_cast<const QRgb*>(bild_.constScanLine(y))[x];
+    const long long gx = Mitte_X(x);
+    const long long gy = Mitte_Y(y);
+    if (gx >= bild_.width() || gy >= bild_.height()) return 0;
+    return reinterpret_cast<const QRgb*>(bild_.constScanLine(static_cast<int>(gy)))[gx];
 }
 
 void Leinwand::MoveTo(int x, int y) {
@@ -39,12 +130,12 @@ void Leinwand::MoveTo(int x, int y) {
 }
 
 void Leinwand::LineTo(int x, int y) {
-    const long long x0 = stift_x_;
-    const long long y0 = stift_y_;
+    const long long x0 = Mitte_X(stift_x_);
+    const long long y0 = Mitte_Y(stift_y_);
     stift_x_ = x;
     stift_y_ = y;
-    const long long dx = x - x0;
-    const long long dy = y - y0;
+    const long long dx = Mitte_X(x) - x0;
+    const long long dy = Mitte_Y(y) - y0;
     const bool steil = std::llabs(dy) > std::llabs(dx);
     // Bresenham along the major axis: step i (0 <= i < n) sets the pixel at major coordinate
     // a0 + s_a * i and minor coordinate b0 + s_b * versatz(i), the minor offset rounded to
@@ -61,8 +152,8 @@ void Leinwand::LineTo(int x, int y) {
     const auto versatz = [n, d](long long i) {
         return static_cast<long long>((Ganz128{2} * i * d + n - 1) / (Ganz128{2} * n));
     };
-    const long long laenge_a = steil ? Hoehe() : Breite();
-    const long long laenge_b = steil ? Breite() : Hoehe();
+    const long long laenge_a = steil ? bild_.height() : bild_.width();
+    const long long laenge_b = steil ? bild_.width() : bild_.height();
 
     // Steps whose major coordinate lies inside the image.
     long long erster = 0;
@@ -108,16 +199,28 @@ void Leinwand::LineTo(int x, int y) {
 }
 
 void Leinwand::FillRect(int left, int top, int right, int bottom) {
+    const auto begrenzt = [](long long wert, int laenge) {
+        return static_cast<int>(std::clamp(wert, 0LL, static_cast<long long>(laenge)));
+    };
+    Geraete_FillRect(begrenzt(Kante_X(left), bild_.width()), begrenzt(Kante_Y(top), bild_.height()),
+                     begrenzt(Kante_X(right), bild_.width()),
+                     begrenzt(Kante_Y(bottom), bild_.height()));
+}
+
+void Leinwand::Geraete_FillRect(int left, int top, int right, int bottom) {
     const int x_von = std::max(left, 0);
-    const int x_bis = std::min(right, Breite());
+    const int x_bis = std::min(right, bild_.width());
     const int y_von = std::max(top, 0);
-    const int y_bis = std::min(bottom, Hoehe());
+    const int y_bis = std::min(bottom, bild_.height());
     if (x_von >= x_bis || y_von >= y_bis) return;
     const QRgb farbe = Farbwert(Pinsel_Farbe);
-    if (x_von == 0 && y_von == 0 && x_bis == Breite() && y_bis == Hoehe()) {
+    if (x_von == 0 && y_von == 0 && x_bis == bild_.width() && y_bis == bild_.height()) {
         // The whole picture: a picture shared with another surface is not copied first only
         // to be overwritten, and Qt's fill is vectorised.
-        if (!bild_.isDetached()) bild_ = QImage(bild_.size(), bild_.format());
+        if (!bild_.isDetached()) {
+            bild_ = QImage(bild_.size(), bild_.format());
+            bild_.setDevicePixelRatio(skala_);
+        }
         bild_.fill(farbe);
         return;
     }
@@ -128,10 +231,11 @@ void Leinwand::FillRect(int left, int top, int right, int bottom) {
 }
 
 void Leinwand::Ellipse(int x1, int y1, int x2, int y2) {
-    const long long links = std::min(x1, x2);
-    const long long rechts = std::max(x1, x2);
-    const long long oben = std::min(y1, y2);
-    const long long unten = std::max(y1, y2);
+    // The box in device pixels; the outline is one device pixel thin.
+    const long long links = Kante_X(std::min(x1, x2));
+    const long long rechts = Kante_X(std::max(x1, x2));
+    const long long oben = Kante_Y(std::min(y1, y2));
+    const long long unten = Kante_Y(std::max(y1, y2));
     const long long w = rechts - links;
     const long long h = unten - oben;
     if (w == 0 || h == 0) return;
@@ -151,9 +255,9 @@ void Leinwand::Ellipse(int x1, int y1, int x2, int y2) {
         return ul * ul + vl * vl <= 1.0L;
     };
     const long long x_von = std::max(links, 0LL);
-    const long long x_bis = std::min(rechts, static_cast<long long>(Breite()));
+    const long long x_bis = std::min(rechts, static_cast<long long>(bild_.width()));
     const long long y_von = std::max(oben, 0LL);
-    const long long y_bis = std::min(unten, static_cast<long long>(Hoehe()));
+    const long long y_bis = std::min(unten, static_cast<long long>(bild_.height()));
     const QRgb stift = Farbwert(Stift_Farbe);
     const QRgb pinsel = Farbwert(Pinsel_Farbe);
     for (long long py = y_von; py < y_bis; ++py) {
@@ -173,31 +277,48 @@ QFont Leinwand::Schrift_Ohne_Glaettung() const {
     return schrift;
 }
 
+QFont Leinwand::Geraete_Schrift() const {
+    QFont schrift = Schrift_Ohne_Glaettung();
+    if (skala_ == 1) return schrift;
+    if (schrift.pixelSize() > 0)
+        schrift.setPixelSize(std::max(1, qRound(schrift.pixelSize() * skala_)));
+    else if (schrift.pointSizeF() > 0)
+        schrift.setPointSizeF(schrift.pointSizeF() * skala_);
+    return schrift;
+}
+
 int Leinwand::TextWidth(const QString& text) const {
-    return QFontMetrics(Schrift_Ohne_Glaettung(), &bild_).horizontalAdvance(text);
+    const long long geraet = QFontMetrics(Geraete_Schrift(), &bild_).horizontalAdvance(text);
+    return static_cast<int>(Logisch(geraet, skala_));
 }
 
 int Leinwand::TextHeight(const QString&) const {
-    return QFontMetrics(Schrift_Ohne_Glaettung(), &bild_).height();
+    return static_cast<int>(Logisch(QFontMetrics(Geraete_Schrift(), &bild_).height(), skala_));
 }
 
 void Leinwand::TextOut(int x, int y, const QString& text) {
-    const QFont schrift = Schrift_Ohne_Glaettung();
+    const QFont schrift = Geraete_Schrift();
     const QFontMetrics masse(schrift, &bild_);
-    const long long breite = masse.horizontalAdvance(text);
-    const long long hoehe = masse.height();
+    const long long breite = Logisch(masse.horizontalAdvance(text), skala_);
+    const long long hoehe = Logisch(masse.height(), skala_);
     stift_x_ = x + breite;
     stift_y_ = y;
     if (bild_.isNull() || x >= Breite() || y >= Hoehe() || x + breite <= 0 || y + hoehe <= 0)
         return;
+    // The box of the text in pixels, mapped as a rectangle; the glyphs at the scaled size.
+    const long long links = Kante_X(x);
+    const long long oben = Kante_Y(y);
+    const QRect kasten(static_cast<int>(links), static_cast<int>(oben),
+                       static_cast<int>(Kante_X(x + breite) - links),
+                       static_cast<int>(Kante_Y(y + hoehe) - oben));
+    const Geraete_Maler geraet(bild_);
     QPainter maler(&bild_);
     maler.setRenderHint(QPainter::Antialiasing, false);
     maler.setRenderHint(QPainter::TextAntialiasing, false);
-    maler.fillRect(QRect(x, y, static_cast<int>(breite), static_cast<int>(hoehe)),
-                   QColor(Farbwert(Pinsel_Farbe)));
+    maler.fillRect(kasten, QColor(Farbwert(Pinsel_Farbe)));
     maler.setFont(schrift);
     maler.setPen(QColor(Farbwert(Schrift_Farbe)));
-    maler.drawText(QPoint(x, y + masse.ascent()), text);
+    maler.drawText(QPoint(kasten.x(), kasten.y() + masse.ascent()), text);
 }
 
 void Leinwand::BitBlt(int x, int y, int breite, int hoehe, const Leinwand& quelle, int quelle_x,
@@ -222,34 +343,60 @@ void Leinwand::BitBlt(int x, int y, int breite, int hoehe, const Leinwand& quell
     w = std::min({w, quelle.Breite() - qx, Breite() - zx});
     h = std::min({h, quelle.Hoehe() - qy, Hoehe() - zy});
     if (w <= 0 || h <= 0) return;
-    // A block of the surface itself may overlap its target: copy it out first.
-    const QImage teil = &quelle == this ? bild_.copy(static_cast<int>(qx), static_cast<int>(qy),
-                                                     static_cast<int>(w), static_cast<int>(h))
-                                        : QImage();
-    const QImage& von = &quelle == this ? teil : quelle.bild_;
-    const long long von_x = &quelle == this ? 0 : qx;
-    const long long von_y = &quelle == this ? 0 : qy;
-    const auto zeilen_laenge = static_cast<long long>(sizeof(QRgb)) * w;
-    if (von_x == 0 && zx == 0 && von.bytesPerLine() == zeilen_laenge &&
-        bild_.bytesPerLine() == zeilen_laenge) {
-        // Whole rows of two pictures of one width lie end to end: one copy for the block.
-        std::memcpy(bild_.scanLine(static_cast<int>(zy)),
-                    von.constScanLine(static_cast<int>(von_y)),
-                    static_cast<std::size_t>(zeilen_laenge * h));
+
+    // The block in device pixels.
+    const long long gzx = Kante_X(zx);
+    const long long gzy = Kante_Y(zy);
+    const long long gqx = quelle.Kante_X(qx);
+    const long long gqy = quelle.Kante_Y(qy);
+    if (quelle.skala_ != skala_) {
+        const QRect ziel(static_cast<int>(gzx), static_cast<int>(gzy),
+                         static_cast<int>(Kante_X(zx + w) - gzx),
+                         static_cast<int>(Kante_Y(zy + h) - gzy));
+        const QRect von(static_cast<int>(gqx), static_cast<int>(gqy),
+                        static_cast<int>(quelle.Kante_X(qx + w) - gqx),
+                        static_cast<int>(quelle.Kante_Y(qy + h) - gqy));
+        const Geraete_Maler geraet(bild_);
+        QPainter maler(&bild_);
+        maler.setCompositionMode(QPainter::CompositionMode_Source);
+        maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        maler.drawImage(QRectF(ziel), quelle.bild_, QRectF(von));
         return;
     }
-    for (long long zeile = 0; zeile < h; ++zeile) {
+    const long long gw =
+        std::min({Kante_X(zx + w) - gzx, quelle.bild_.width() - gqx, bild_.width() - gzx});
+    const long long gh =
+        std::min({Kante_Y(zy + h) - gzy, quelle.bild_.height() - gqy, bild_.height() - gzy});
+    if (gw <= 0 || gh <= 0) return;
+    // A block of the surface itself may overlap its target: copy it out first.
+    const QImage teil = &quelle == this ? bild_.copy(static_cast<int>(gqx), static_cast<int>(gqy),
+                                                     static_cast<int>(gw), static_cast<int>(gh))
+                                        : QImage();
+    const QImage& von = &quelle == this ? teil : quelle.bild_;
+    const long long von_x = &quelle == this ? 0 : gqx;
+    const long long von_y = &quelle == this ? 0 : gqy;
+    const auto zeilen_laenge = static_cast<long long>(sizeof(QRgb)) * gw;
+    if (von_x == 0 && gzx == 0 && von.bytesPerLine() == zeilen_laenge &&
+        bild_.bytesPerLine() == zeilen_laenge) {
+        // Whole rows of two pictures of one width lie end to end: one copy for the block.
+        std::memcpy(bild_.scanLine(static_cast<int>(gzy)),
+                    von.constScanLine(static_cast<int>(von_y)),
+                    static_cast<std::size_t>(zeilen_laenge * gh));
+        return;
+    }
+    for (long long zeile = 0; zeile < gh; ++zeile) {
         const QRgb* q =
             reinterpret_cast<const QRgb*>(von.constScanLine(static_cast<int>(von_y + zeile))) +
             von_x;
-        QRgb* z = reinterpret_cast<QRgb*>(bild_.scanLine(static_cast<int>(zy + zeile))) + zx;
-        std::memcpy(z, q, static_cast<std::size_t>(w) * sizeof(QRgb));
+        QRgb* z = reinterpret_cast<QRgb*>(bild_.scanLine(static_cast<int>(gzy + zeile))) + gzx;
+        std::memcpy(z, q, static_cast<std::size_t>(gw) * sizeof(QRgb));
     }
 }
 
 void Leinwand::Kopieren(const Leinwand& quelle) {
     if (&quelle == this) return;
-    if (quelle.bild_.size() == bild_.size()) {
+    if (quelle.bild_.size() == bild_.size() && quelle.skala_ == skala_ &&
+        quelle.breite_ == breite_ && quelle.hoehe_ == hoehe_) {
         bild_ = quelle.bild_; // shared until one of the two is drawn on
         return;
     }

@@ -10,19 +10,39 @@
 // exclude their end pixel; rectangles and ellipse boxes exclude their right and bottom edge.
 // Every coordinate may lie anywhere in the int range: what falls outside the image is
 // clipped. GUI thread only (the text uses Qt's fonts).
+//
+// The surface has a scale s, the device pixels per pixel of a screen that shows it scaled
+// (1 unless set). Every call takes and gives coordinates and sizes in (logical) pixels; the
+// picture holds ceil(width * s) x ceil(height * s) device pixels, so that a scaled screen shows
+// it sharp. A pixel edge x lies at device edge e(x) = floor(x * s) (the surface's right and
+// bottom edge at the picture's), rectangles, ellipse boxes and blocks span the device pixels
+// between their mapped edges; a pixel's centre is the device pixel floor((e(x) + e(x + 1)) / 2),
+// which is floor((x + 0.5) * s) at whole scales and at 1.5 and, unlike that, stays inside the
+// pixel's own device pixels at scales such as 1.25. Lines run by the same rule between the
+// centres of their end points, one device pixel thin; text is laid out at s times the font's
+// size. At scale 1 a device pixel is a pixel.
 class Leinwand {
 public:
-    Leinwand() = default;            // empty (0 x 0)
-    Leinwand(int breite, int hoehe); // filled black
+    Leinwand() = default; // empty (0 x 0)
+    // Filled black. A scale that is not above 0 counts as 1; one above Skala_Max as Skala_Max.
+    Leinwand(int breite, int hoehe, qreal skala = 1);
+
+    static constexpr qreal Skala_Max = 16;
 
     // Changes the size; the overlapping part is kept, the rest is black.
     void Groesse_Setzen(int breite, int hoehe);
-    int Breite() const { return bild_.width(); }
-    int Hoehe() const { return bild_.height(); }
+    int Breite() const { return breite_; }
+    int Hoehe() const { return hoehe_; }
+    // Changes the scale; the surface is black afterwards, even at the scale it had (whoever
+    // changes it draws the picture anew, sharper than scaling the old one could).
+    void Skala_Setzen(qreal skala);
+    qreal Skala() const { return skala_; }
 
-    // The picture, for showing it (QPainter::drawImage) and for tests.
+    // The picture in device pixels, its device pixel ratio the scale, for showing it
+    // (QPainter::drawImage) and for tests.
     const QImage& Bild() const { return bild_; }
-    // The colour at (x, y) as 0xffRRGGBB (compare with QColor::rgb()); 0 outside the image.
+    // The colour at (x, y), read at the pixel's centre, as 0xffRRGGBB (compare with
+    // QColor::rgb()); 0 outside the image.
     QRgb Pixel(int x, int y) const;
 
     QColor Stift_Farbe{Qt::black};   // pen: lines and ellipse outlines
@@ -41,21 +61,40 @@ public:
     // The text with its top-left corner at (x, y), in the font colour on the brush colour.
     // The pen then stands at the end of the text, (x + text width, y).
     void TextOut(int x, int y, const QString& text);
-    // Width and height of text in pixels, in the current font.
+    // Width and height of text in pixels, in the current font (at a scale the device
+    // measure of the scaled font, divided by the scale and rounded up).
     int TextWidth(const QString& text) const;
     int TextHeight(const QString& text) const;
 
     // Block copy: the breite x hoehe block of quelle at (quelle_x, quelle_y) to (x, y),
-    // clipped to both images. quelle may be this surface itself.
+    // clipped to both images. quelle may be this surface itself. At one scale the device
+    // pixels are copied as they are (the target block's device size from quelle's device
+    // pixel at the block's mapped corner); from a surface of another scale the block is scaled
+    // to the nearest device pixel.
     void BitBlt(int x, int y, int breite, int hoehe, const Leinwand& quelle, int quelle_x,
                 int quelle_y);
     // Copies the whole of quelle to (0, 0), clipped to this surface.
     void Kopieren(const Leinwand& quelle);
 
+    // FillRect in device pixels, left <= x < right, top <= y < bottom of the picture: for
+    // setting again what was read from Bild().
+    void Geraete_FillRect(int left, int top, int right, int bottom);
+
 private:
     QFont Schrift_Ohne_Glaettung() const;
+    // The font of the text in device pixels: the surface's font scaled.
+    QFont Geraete_Schrift() const;
+    // Device edge and device centre of a column (x) or row (y).
+    long long Kante_X(long long x) const;
+    long long Kante_Y(long long y) const;
+    long long Mitte_X(long long x) const;
+    long long Mitte_Y(long long y) const;
+    long long Kante(long long k, int logisch, int geraet) const;
 
     QImage bild_{0, 0, QImage::Format_RGB32};
+    int breite_ = 0;
+    int hoehe_ = 0;
+    qreal skala_ = 1;
     long long stift_x_ = 0;
     long long stift_y_ = 0;
 };

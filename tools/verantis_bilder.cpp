@@ -127,6 +127,8 @@ int main(int argc, char** argv) {
         if (!ordner.exists() && !QDir().mkpath(ordner.path()))
             throw std::runtime_error("Ordner fehlt: " + ordner.path().toStdString());
         Fenster_Erzeugen();
+        // The pictures show the first size, whatever the screen or a remembered place says.
+        Form1->resize(Form1->Erste_Groesse());
         Form1->show();
         Warten_Bis("Start", [] { return Form1->isVisible(); });
         Gleichungen_X(ordner);

@@ -11,6 +11,7 @@
 #include "worker/ergebnisse.h"
 
 #include <QAbstractItemView>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -28,6 +29,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstddef>
@@ -131,18 +133,19 @@ QString Beispiel_Eintrag(int nr) {
     return QString("%1: %2 = %3").arg(nr).arg(beispiel.left(gleich), beispiel.mid(gleich + 1));
 }
 
-QLabel* Beschriftung(QWidget* eltern, const QString& text, int links, int oben) {
+QLabel* Beschriftung(QWidget* eltern, const QString& text) {
     auto* label = new QLabel(text, eltern);
-    label->setFont(Schrift::Pixel(Schrift::Sans, 16));
-    label->adjustSize();
-    label->move(links, oben);
+    label->setFont(Schrift::Punkt(Schrift::Sans, 12));
     return label;
 }
 
-QLabel* Grenzanzeige(QWidget* eltern, int links, int oben, int breite) {
+// Wide enough for the longest bound the two number fields allow, "-1000100000".
+QLabel* Grenzanzeige(QWidget* eltern, int breite) {
     auto* label = new QLabel(eltern);
-    label->setGeometry(links, oben, breite, 17);
-    label->setFont(Schrift::Pixel(Schrift::Sans, 16, true));
+    label->setFont(Schrift::Punkt(Schrift::Sans, 12, true));
+    label->setMinimumWidth(
+        std::max(breite, label->fontMetrics().horizontalAdvance("-1000100000") + 6));
+    label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     label->setAutoFillBackground(true);
     label->setStyleSheet("QLabel { color: rgb(0,255,0); background-color: black; }");
     return label;
@@ -180,59 +183,117 @@ Gleichung_Seite::Gleichung_Seite(QWidget* parent, TTimer& ausgabe_xwerte)
 }
 
 void Gleichung_Seite::Anordnen() {
+    Elemente_Anlegen();
+    // Left: the equation, the examples, the search range and the results; right: clearing,
+    // cancelling and the progress. The results take the room the window gives the page.
+    auto* gleichung = new QHBoxLayout;
+    gleichung->addWidget(GleichLinks_LineEdit, 419);
+    gleichung->addWidget(IstGleich_Button);
+    gleichung->addWidget(GleichRechts_LineEdit, 365);
+    auto* beispiele = new QHBoxLayout;
+    beispiele->addStretch(1);
+    beispiele->addWidget(Beispiel_Button);
+    beispiele->addWidget(Beispiel_ComboBox, 1);
+
+    auto* links = new QVBoxLayout;
+    links->addLayout(gleichung);
+    links->addLayout(beispiele);
+    links->addSpacing(12);
+    links->addWidget(Suchbereich_GroupBox1);
+    links->addWidget(Ergebnisse_ListBox, 1);
+    links->addLayout(Mittig({ListBoxClear_Button}));
+
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(EingabeClear_Button);
+    rechts->addWidget(Abbrechen_Button);
+    rechts->addWidget(ProgressBar1, 1, Qt::AlignHCenter);
+
+    auto* seite = new QHBoxLayout(this);
+    seite->setContentsMargins(8, 8, 8, 8);
+    seite->addLayout(links, 1);
+    seite->addSpacing(12);
+    seite->addLayout(rechts);
+
+    auto* bereich = new QHBoxLayout(Suchbereich_GroupBox1);
+    bereich->addWidget(Label2);
+    bereich->addWidget(Um_Edit);
+    bereich->addSpacing(6);
+    bereich->addWidget(Label1);
+    bereich->addWidget(Bereich_Edit);
+    bereich->addSpacing(12);
+    bereich->addWidget(Schrittweiter_RadioGroup);
+    bereich->addSpacing(12);
+    bereich->addWidget(von_Label);
+    bereich->addWidget(MinX_Label);
+    bereich->addSpacing(6);
+    bereich->addWidget(Label4);
+    bereich->addWidget(MaxX_Label);
+    bereich->addStretch(1);
+    auto* schritte = new QVBoxLayout(Schrittweiter_RadioGroup);
+    schritte->setSpacing(0);
+    for (QRadioButton* item : Schrittweiter_Items)
+        schritte->addWidget(item);
+}
+
+void Gleichung_Seite::Elemente_Anlegen() {
     GleichLinks_LineEdit = new QLineEdit(this);
-    GleichLinks_LineEdit->setGeometry(8, 8, 419, 28);
-    GleichLinks_LineEdit->setFont(Schrift::Pixel(Schrift::Sans, 16, true));
-    IstGleich_Button = Knopf(this, "=", 440, 11, 38, 25);
+    GleichLinks_LineEdit->setFont(Schrift::Punkt(Schrift::Sans, 12, true));
+    GleichLinks_LineEdit->setMinimumWidth(200);
+    IstGleich_Button = Knopf(this, "=", 38);
+    IstGleich_Button->setMaximumWidth(60);
     GleichRechts_LineEdit = new QLineEdit(this);
-    GleichRechts_LineEdit->setGeometry(492, 12, 365, 28);
-    GleichRechts_LineEdit->setFont(Schrift::Pixel(Schrift::Sans, 16, true));
-    EingabeClear_Button = Knopf(this, "Eingabe Löschen", 863, 11, 114, 25);
-    Abbrechen_Button = Knopf(this, "Abbrechen", 863, 42, 114, 26);
-    Abbrechen_Button->setFont(Schrift::Pixel(Schrift::Sans, 16, true));
+    GleichRechts_LineEdit->setFont(Schrift::Punkt(Schrift::Sans, 12, true));
+    GleichRechts_LineEdit->setMinimumWidth(200);
+    EingabeClear_Button = Knopf(this, "Eingabe Löschen", 114);
+    Abbrechen_Button = Knopf(this, "Abbrechen", 114);
+    Abbrechen_Button->setFont(Schrift::Punkt(Schrift::Sans, 12, true));
     Abbrechen_Button->setStyleSheet("QPushButton { color: red; }");
+    Platz_Halten(Abbrechen_Button);
     Abbrechen_Button->hide();
-    Beispiel_Button = Knopf(this, "Beispiele", 390, 47, 146, 25);
-    // In the free row right of the button, ending clear of "Abbrechen".
+    Beispiel_Button = Knopf(this, "Beispiele", 146);
     Beispiel_ComboBox = new QComboBox(this);
-    Beispiel_ComboBox->setGeometry(542, 47, 313, 25);
+    Beispiel_ComboBox->setMinimumWidth(220);
     Beispiel_ComboBox->addItem("Beispiel wählen …");
     for (int nr = 1; nr <= Beispiel_Anzahl; ++nr)
         Beispiel_ComboBox->addItem(Beispiel_Eintrag(nr));
     Beispiel_ComboBox->setMaxVisibleItems(20);
+    // The list is only as wide as the box; its popup shows the longest example whole.
+    Beispiel_ComboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Beispiel_ComboBox->setMinimumContentsLength(20);
     Beispiel_ComboBox->view()->setMinimumWidth(Beispiel_ComboBox->view()->sizeHintForColumn(0) +
                                                24);
 
     Suchbereich_GroupBox1 = new QGroupBox("Suchbereich", this);
-    Suchbereich_GroupBox1->setGeometry(22, 95, 802, 113);
-    Label2 = Beschriftung(Suchbereich_GroupBox1, "Um:", 16, 29);
+    Label2 = Beschriftung(Suchbereich_GroupBox1, "Um:");
     Um_Edit = new QLineEdit("0", Suchbereich_GroupBox1);
-    Um_Edit->setGeometry(67, 29, 121, 21);
-    Label1 = Beschriftung(Suchbereich_GroupBox1, "Bereich+- :", 194, 29);
+    Um_Edit->setMinimumWidth(90);
+    Um_Edit->setMaximumWidth(121);
+    Label1 = Beschriftung(Suchbereich_GroupBox1, "Bereich+- :");
     Bereich_Edit = new QLineEdit("0", Suchbereich_GroupBox1);
-    Bereich_Edit->setGeometry(288, 29, 121, 21);
+    Bereich_Edit->setMinimumWidth(90);
+    Bereich_Edit->setMaximumWidth(121);
     Schrittweiter_RadioGroup = new QGroupBox("Schrittweite", Suchbereich_GroupBox1);
-    Schrittweiter_RadioGroup->setGeometry(432, 25, 76, 66);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         Schrittweiter_Items[i] = new QRadioButton(Schrittweiten[i], Schrittweiter_RadioGroup);
-        Schrittweiter_Items[i]->setGeometry(6, 15 + 16 * i, 66, 16);
-    }
     Schrittweiter_Items[1]->setChecked(true);
-    von_Label = Beschriftung(Suchbereich_GroupBox1, "von:", 530, 21);
-    MinX_Label = Grenzanzeige(Suchbereich_GroupBox1, 580, 21, 76);
-    Label4 = Beschriftung(Suchbereich_GroupBox1, "bis:", 694, 23);
-    MaxX_Label = Grenzanzeige(Suchbereich_GroupBox1, 738, 22, 121);
+    von_Label = Beschriftung(Suchbereich_GroupBox1, "von:");
+    MinX_Label = Grenzanzeige(Suchbereich_GroupBox1, 76);
+    Label4 = Beschriftung(Suchbereich_GroupBox1, "bis:");
+    MaxX_Label = Grenzanzeige(Suchbereich_GroupBox1, 121);
 
     Ergebnisse_ListBox = new QListWidget(this);
-    Ergebnisse_ListBox->setGeometry(16, 227, 806, 391);
-    Ergebnisse_ListBox->setFont(Schrift::Pixel(Schrift::Sans, 16, true));
+    Ergebnisse_ListBox->setFont(Schrift::Punkt(Schrift::Sans, 12, true));
     Ergebnisse_ListBox->setUniformItemSizes(true);
-    Ergebnisse_ListBox->setStyleSheet("QListWidget::item { height: 20px; }");
-    ListBoxClear_Button = Knopf(this, "ListBox Löschen", 355, 624, 137, 25);
+    Ergebnisse_ListBox->setMinimumHeight(100);
+    Ergebnisse_ListBox->setStyleSheet(
+        QString("QListWidget::item { height: %1px; }")
+            .arg(std::max(20, Ergebnisse_ListBox->fontMetrics().height() + 2)));
+    ListBoxClear_Button = Knopf(this, "ListBox Löschen", 137);
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setOrientation(Qt::Vertical);
-    ProgressBar1->setGeometry(887, 74, 50, 576);
+    ProgressBar1->setFixedWidth(50);
+    ProgressBar1->setMinimumHeight(60);
     ProgressBar1->setRange(0, 2000);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);

@@ -76,6 +76,7 @@ public:
 
 private:
     void Anordnen();
+    void Elemente_Anlegen();
     void Verbinden_Alle();
     void Grenzen_Beschriften();
     // Shows example nr in both sides, on the button and in the list, and solves it; the

@@ -26,9 +26,10 @@ bool Block_Schwarz(const QRgb* pixel) {
 
 void Achsen_Muster::Aufnehmen(const Leinwand& flaeche, int a) {
     const QSize groesse(flaeche.Breite(), flaeche.Hoehe());
-    if (groesse != groesse_ || !(flaeche.Schrift == schrift_)) {
+    if (groesse != groesse_ || flaeche.Skala() != skala_ || !(flaeche.Schrift == schrift_)) {
         muster_.clear();
         groesse_ = groesse;
+        skala_ = flaeche.Skala();
         schrift_ = flaeche.Schrift;
     }
     Muster& muster = muster_[a];
@@ -59,7 +60,8 @@ void Achsen_Muster::Aufnehmen(const Leinwand& flaeche, int a) {
 }
 
 bool Achsen_Muster::Setzen(Leinwand& flaeche, int a) const {
-    if (QSize(flaeche.Breite(), flaeche.Hoehe()) != groesse_ || !(flaeche.Schrift == schrift_))
+    if (QSize(flaeche.Breite(), flaeche.Hoehe()) != groesse_ || flaeche.Skala() != skala_ ||
+        !(flaeche.Schrift == schrift_))
         return false;
     const auto gefunden = muster_.find(a);
     if (gefunden == muster_.end()) return false;
@@ -71,7 +73,7 @@ bool Achsen_Muster::Setzen(Leinwand& flaeche, int a) const {
             farbe = lauf.Farbe;
             flaeche.Pinsel_Farbe = QColor::fromRgb(farbe);
         }
-        flaeche.FillRect(lauf.Von, lauf.Zeile, lauf.Bis, lauf.Zeile + 1);
+        flaeche.Geraete_FillRect(lauf.Von, lauf.Zeile, lauf.Bis, lauf.Zeile + 1);
     }
     flaeche.Pinsel_Farbe = pinsel;
     flaeche.Stift_Farbe = muster.Stift_Farbe;

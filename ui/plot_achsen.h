@@ -12,8 +12,8 @@ class Leinwand;
 
 // What the axes leave on a black surface, per tick spacing: the runs of pixels that are not
 // black. Setting them on a black surface with a black brush gives the same pixels as drawing
-// the axes there, without laying out the 136 labels again on every draw. A pattern belongs to
-// one size and font of the surface.
+// the axes there, without laying out the 136 labels again on every draw. A pattern holds
+// device pixels and belongs to one size, scale and font of the surface.
 class Achsen_Muster {
 public:
     // Takes the pattern of spacing a from flaeche, which shows nothing but those axes, drawn
@@ -27,7 +27,7 @@ public:
 private:
     struct Lauf {
         int Zeile = 0;
-        int Von = 0; // columns Von <= x < Bis
+        int Von = 0; // columns Von <= x < Bis, in device pixels like the row
         int Bis = 0;
         QRgb Farbe = 0;
     };
@@ -38,6 +38,7 @@ private:
     };
 
     QSize groesse_;
+    qreal skala_ = 1;
     QFont schrift_;
     std::map<int, Muster> muster_;
 };

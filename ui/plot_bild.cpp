@@ -15,11 +15,41 @@ Plot_Bild::Plot_Bild(int breite, int hoehe, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+bool Plot_Bild::event(QEvent* ereignis) {
+    const bool behandelt = QWidget::event(ereignis);
+    switch (ereignis->type()) {
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+        Skala_Pruefen();
+        break;
+    default:
+        break;
+    }
+    return behandelt;
+}
+
+void Plot_Bild::showEvent(QShowEvent* ereignis) {
+    QWidget::showEvent(ereignis);
+    Skala_Pruefen();
+}
+
+void Plot_Bild::Skala_Pruefen() {
+    const qreal skala = devicePixelRatioF();
+    if (skala != Flaeche.Skala()) emit Skala_Geaendert(skala);
+}
+
 void Plot_Bild::paintEvent(QPaintEvent* ereignis) {
     QPainter maler(this);
+    const qreal skala = Flaeche.Skala();
     // Rectangle by rectangle: the bounding rectangle of a cursor cross is the whole surface.
+    // The source is in the picture's device pixels; at the screen's scale they are copied one
+    // to one.
     for (const QRect& bereich : ereignis->region())
-        maler.drawImage(bereich, Flaeche.Bild(), bereich);
+        maler.drawImage(QRectF(bereich), Flaeche.Bild(),
+                        QRectF(bereich.x() * skala, bereich.y() * skala, bereich.width() * skala,
+                               bereich.height() * skala));
 }
 
 void Plot_Bild::mouseMoveEvent(QMouseEvent* ereignis) {

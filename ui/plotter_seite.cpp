@@ -6,13 +6,16 @@
 #include "ui/plot_farben.h"
 #include "ui/schriften.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -23,8 +26,6 @@ namespace {
 constexpr int Flaechen_Groesse = 2050;
 const char* const Anfangs_Formeln[Plotter_Seite::Formel_Anzahl + 1] = {
     "", "x^3-x^2-6x", "x^2", "5*sin(x)", "x^3", "1/x", "5*cos(x)"};
-// The rows of the six formulas inside "Formeln".
-constexpr int Formel_Zeilen[Plotter_Seite::Formel_Anzahl + 1] = {0, 22, 54, 85, 112, 144, 175};
 
 void Farben_Setzen(QWidget* widget, const QColor& hintergrund, const QColor& text) {
     QPalette palette = widget->palette();
@@ -37,23 +38,45 @@ void Farben_Setzen(QWidget* widget, const QColor& hintergrund, const QColor& tex
 }
 
 // A static text with a sunken single border: black background, lime 16-pixel text.
-QLabel* Anzeige(QWidget* eltern, const QString& text, int links, int oben, int breite, int hoehe) {
+QLabel* Anzeige(QWidget* eltern, const QString& text, int breite) {
     auto* anzeige = new QLabel(text, eltern);
-    anzeige->setGeometry(links, oben, breite, hoehe);
-    anzeige->setFont(Schrift::Pixel(Schrift::Sans, 16));
+    anzeige->setFont(Schrift::Punkt(Schrift::Sans, 12));
+    anzeige->setMinimumWidth(breite);
     anzeige->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     anzeige->setLineWidth(1);
     Farben_Setzen(anzeige, Farbe::Schwarz, Farbe::Lime);
     return anzeige;
 }
 
-QLabel* Beschriftung(QWidget* eltern, const QString& text, int links, int oben) {
+QLabel* Beschriftung(QWidget* eltern, const QString& text) {
     auto* label = new QLabel(text, eltern);
-    label->setFont(Schrift::Pixel(Schrift::Sans, 16, true));
-    label->adjustSize();
-    label->move(links, oben);
+    label->setFont(Schrift::Punkt(Schrift::Sans, 12, true));
     return label;
 }
+
+// Keeps the point in the middle of the visible part where it is when the view's size changes;
+// the first size puts the origin there.
+class Mittig_Rollend : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override {
+        const int mitte_x = Mitte(horizontalScrollBar(), bisher_.width());
+        const int mitte_y = Mitte(verticalScrollBar(), bisher_.height());
+        QScrollArea::resizeEvent(ereignis);
+        bisher_ = viewport()->size();
+        horizontalScrollBar()->setValue(mitte_x - bisher_.width() / 2);
+        verticalScrollBar()->setValue(mitte_y - bisher_.height() / 2);
+    }
+
+private:
+    static int Mitte(const QScrollBar* leiste, int sichtbar) {
+        return sichtbar > 0 ? leiste->value() + sichtbar / 2 : Plotter_Seite::Ursprung;
+    }
+
+    QSize bisher_;
+};
 
 } // namespace
 
@@ -64,38 +87,48 @@ Plotter_Seite::Plotter_Seite(QWidget* parent) : QWidget(parent) {
 }
 
 void Plotter_Seite::Anordnen() {
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setGeometry(4, 4, 669, 652);
+    ScrollBox1 = new Mittig_Rollend(this);
     ScrollBox1->setWidgetResizable(false);
+    ScrollBox1->setMinimumSize(200, 200);
     Plot_Image = new Plot_Bild(Flaechen_Groesse, Flaechen_Groesse, ScrollBox1);
     ScrollBox1->setWidget(Plot_Image);
-    // Brings the origin near the middle of the visible part.
-    ScrollBox1->horizontalScrollBar()->setValue(703);
-    ScrollBox1->verticalScrollBar()->setValue(715);
 
     Eingabe_GroupBox = new QGroupBox("Eingabe", this);
-    Eingabe_GroupBox->setGeometry(679, 12, 298, 641);
     Formeln_Anordnen();
     Anzeige_Anordnen();
+    auto* eingabe = new QVBoxLayout(Eingabe_GroupBox);
+    eingabe->addWidget(Formeln_GroupBox);
+    eingabe->addWidget(Vergroesserung_GroupBox);
+    eingabe->addWidget(GroupBox2);
+    eingabe->addSpacing(12);
+    eingabe->addWidget(Button1);
+    eingabe->addStretch(1);
+
+    // The plot takes all the room the inputs leave.
+    auto* seite = new QHBoxLayout(this);
+    seite->setContentsMargins(4, 4, 4, 4);
+    seite->addWidget(ScrollBox1, 1);
+    seite->addWidget(Eingabe_GroupBox);
 }
 
 void Plotter_Seite::Formeln_Anordnen() {
     Formeln_GroupBox = new QGroupBox("Formeln", Eingabe_GroupBox);
-    Formeln_GroupBox->setGeometry(11, 16, 270, 280);
+    auto* raster = new QGridLayout(Formeln_GroupBox);
     for (int i = 1; i <= Formel_Anzahl; ++i) {
         auto* box = new QCheckBox(QString("y%1=").arg(i), Formeln_GroupBox);
-        box->setFont(Schrift::Pixel(Schrift::Sans, 16, true));
+        box->setFont(Schrift::Punkt(Schrift::Sans, 12, true));
         const QColor schrift = (i == 3 || i == 6) ? Farbe::Aqua : Farbe::Gelb;
         box->setStyleSheet(QString("QCheckBox { color: %1; }").arg(schrift.name()));
-        box->setGeometry(10, Formel_Zeilen[i] + 4, 48, 20);
         box->setChecked(i == 1);
         Formel_CheckBox[i] = box;
 
         auto* edit = new QLineEdit(Anfangs_Formeln[i], Formeln_GroupBox);
-        edit->setGeometry(59, Formel_Zeilen[i], 201, 28);
-        edit->setFont(Schrift::Pixel(Schrift::Sans, 16, true));
+        edit->setFont(Schrift::Punkt(Schrift::Sans, 12, true));
+        edit->setMinimumWidth(201);
         Farben_Setzen(edit, Farbe::Blau, Kurven_Farbe(i));
         Formel_Edit[i] = edit;
+        raster->addWidget(box, i - 1, 0);
+        raster->addWidget(edit, i - 1, 1, 1, 2);
     }
     y1_CheckBox = Formel_CheckBox[1];
     y2_CheckBox = Formel_CheckBox[2];
@@ -111,39 +144,50 @@ void Plotter_Seite::Formeln_Anordnen() {
     y6_Edit = Formel_Edit[6];
 
     Linien_RadioButton = new QRadioButton("Linien -", Formeln_GroupBox);
-    Linien_RadioButton->setGeometry(17, 215, 120, 20);
     Linien_RadioButton->setChecked(true);
     Punkte_RadioButton = new QRadioButton("Punkte *", Formeln_GroupBox);
-    Punkte_RadioButton->setGeometry(148, 215, 110, 20);
-    Zeichnen_Button = Knopf(Formeln_GroupBox, "Zeichnen", 21, 238, 75, 25);
-    Clr_Button = Knopf(Formeln_GroupBox, "Löschen", 157, 238, 75, 25);
+    Zeichnen_Button = Knopf(Formeln_GroupBox, "Zeichnen", 75);
+    Clr_Button = Knopf(Formeln_GroupBox, "Löschen", 75);
+    // Only as wide as their text: a click beside it would else select nothing.
+    raster->addWidget(Linien_RadioButton, Formel_Anzahl, 0, 1, 2, Qt::AlignLeft);
+    raster->addWidget(Punkte_RadioButton, Formel_Anzahl, 2, Qt::AlignLeft);
+    raster->addLayout(Mittig({Zeichnen_Button, nullptr, Clr_Button}), Formel_Anzahl + 1, 0, 1, 3);
 }
 
 void Plotter_Seite::Anzeige_Anordnen() {
     Vergroesserung_GroupBox = new QGroupBox("Sichtbare Skala", Eingabe_GroupBox);
-    Vergroesserung_GroupBox->setGeometry(14, 302, 273, 59);
-    Vergroesserung_GroupBox->setFont(Schrift::Pixel(Schrift::Sans, 13));
-    Vergroesser_StaticText = Anzeige(Vergroesserung_GroupBox, "1", 25, 20, 54, 24);
+    Vergroesserung_GroupBox->setFont(Schrift::Punkt(Schrift::Sans, 9.75));
+    Vergroesser_StaticText = Anzeige(Vergroesserung_GroupBox, "1", 54);
     Vergroesser_StaticText->setAlignment(Qt::AlignCenter);
     Groesse_TrackBar = new QSlider(Qt::Horizontal, Vergroesserung_GroupBox);
-    Groesse_TrackBar->setGeometry(96, 18, 160, 32);
+    Groesse_TrackBar->setMinimumWidth(120);
     Groesse_TrackBar->setRange(1, 3);
     Groesse_TrackBar->setPageStep(1);
     Groesse_TrackBar->setSingleStep(1);
     Groesse_TrackBar->setTickPosition(QSlider::TicksBelow);
     Groesse_TrackBar->setTickInterval(1);
     Groesse_TrackBar->setValue(3);
+    auto* skala = new QHBoxLayout(Vergroesserung_GroupBox);
+    skala->addWidget(Vergroesser_StaticText);
+    skala->addSpacing(12);
+    skala->addWidget(Groesse_TrackBar, 1);
 
     GroupBox2 = new QGroupBox("Position", Eingabe_GroupBox);
-    GroupBox2->setGeometry(16, 367, 266, 54);
-    Label5 = Beschriftung(GroupBox2, "X :", 16, 23);
+    Label5 = Beschriftung(GroupBox2, "X :");
     // Nothing to read out until the mouse first moves over the plot.
-    StaticText1 = Anzeige(GroupBox2, "", 45, 24, 84, 17);
-    Label7 = Beschriftung(GroupBox2, "Y:", 144, 24);
-    StaticText2 = Anzeige(GroupBox2, "", 168, 24, 86, 17);
+    StaticText1 = Anzeige(GroupBox2, "", 84);
+    Label7 = Beschriftung(GroupBox2, "Y:");
+    StaticText2 = Anzeige(GroupBox2, "", 86);
+    auto* position = new QHBoxLayout(GroupBox2);
+    position->addWidget(Label5);
+    position->addWidget(StaticText1, 1);
+    position->addSpacing(8);
+    position->addWidget(Label7);
+    position->addWidget(StaticText2, 1);
 
-    Button1 = Knopf(Eingabe_GroupBox, "Integral-. und Differenzialrechnung", 24, 440, 257, 41);
-    Button1->setFont(Schrift::Pixel(Schrift::Sans, 13, true));
+    Button1 = Knopf(Eingabe_GroupBox, "Integral-. und Differenzialrechnung", 257);
+    Button1->setMinimumHeight(41);
+    Button1->setFont(Schrift::Punkt(Schrift::Sans, 9.75, true));
 }
 
 void Plotter_Seite::Verbinden_Alle() {
@@ -157,6 +201,8 @@ void Plotter_Seite::Verbinden_Alle() {
               &Plotter_Seite::Groesse_TrackBarChange);
     Verbinden(Plot_Image, &Plot_Bild::Maus_Bewegt, this, &Plotter_Seite::Plot_ImageMouseMove);
     Verbinden(Plot_Image, &Plot_Bild::Maus_Verlassen, this, &Plotter_Seite::Plot_ImageMouseLeave);
+    // Drawn anew at the screen's pixel ratio when the window first shows or moves screens.
+    Verbinden(Plot_Image, &Plot_Bild::Skala_Geaendert, this, &Plotter_Seite::Skala_Anpassen);
     Verbinden(Button1, &QPushButton::clicked, this, &Plotter_Seite::Button1Click);
     // Return in a formula draws, as "Zeichnen" does.
     for (int i = 1; i <= Formel_Anzahl; ++i)

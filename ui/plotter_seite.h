@@ -47,6 +47,9 @@ public:
     void Plot_ImageMouseMove(int X, int Y);
     void Plot_ImageMouseLeave();
     void Groesse_TrackBarChange();
+    // Gives the surface and Hintergrund_Bitmap the scale of the screen (device pixels per
+    // pixel) and draws the plot anew at it; nothing when both have it already.
+    void Skala_Anpassen(qreal skala);
     // The surface into Hintergrund_Bitmap, and back.
     void copyClick();
     void InsertClick();

@@ -6,23 +6,37 @@
 
 // The windows were designed with Windows faces that Linux lacks; these are the closest faces
 // from Debian's font packages (Liberation is metric-compatible with the Windows sans and mono
-// faces), at the designed pixel sizes.
+// faces). Sizes are in points, so text follows the desktop's font resolution and scale; at
+// 96 dots per inch they give the designed pixel sizes (16 px = 12 pt, 13 px = 9.75 pt).
 namespace Schrift {
 
 inline const QString Sans = QStringLiteral("Liberation Sans");
 inline const QString Mono = QStringLiteral("Liberation Mono");
 
-inline QFont Pixel(const QString& familie, int pixel, bool fett = false) {
+inline QFont Gesicht(const QString& familie, bool fett) {
     QFont schrift(familie);
-    schrift.setPixelSize(pixel);
     schrift.setBold(fett);
     schrift.setStyleHint(familie == Mono ? QFont::Monospace : QFont::SansSerif);
     return schrift;
 }
 
-// "MS Sans Serif" 8 pt and "Tahoma" 8 pt at 96 dots per inch.
+inline QFont Punkt(const QString& familie, qreal punkt, bool fett = false) {
+    QFont schrift = Gesicht(familie, fett);
+    schrift.setPointSizeF(punkt);
+    return schrift;
+}
+
+// "MS Sans Serif" 8 pt and "Tahoma" 8 pt, 11 pixels at 96 dots per inch.
 inline QFont Basis() {
-    return Pixel(Sans, 11);
+    return Punkt(Sans, 8.25);
+}
+
+// The plot's surface is a picture, not a widget: its text keeps the pixel size it was drawn
+// with and is scaled with the surface.
+inline QFont Pixel(const QString& familie, int pixel, bool fett = false) {
+    QFont schrift = Gesicht(familie, fett);
+    schrift.setPixelSize(pixel);
+    return schrift;
 }
 
 } // namespace Schrift

@@ -10,14 +10,19 @@
 #include "ui/system_tabelle.h"
 
 #include <QAbstractItemView>
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QTableView>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -72,12 +77,14 @@ void System_Seite::Anordnen() {
     // The grid's design size; the window's creation event sets the size for 5 unknowns.
     Tabelle_Zellen = new System_Tabelle(4, 11, this);
     Tabelle_XYZ = new QTableView(this);
-    Tabelle_XYZ->setGeometry(9, 0, 941, 273);
     Tabelle_XYZ->setModel(Tabelle_Zellen);
     // Row 0 and column 0 are the grid's fixed cells, part of the model like the others.
     Tabelle_XYZ->horizontalHeader()->hide();
     Tabelle_XYZ->verticalHeader()->hide();
-    Tabelle_XYZ->horizontalHeader()->setMinimumSectionSize(1);
+    // The columns share a wider table evenly and keep their designed 75 pixels in a narrower
+    // one, which then scrolls.
+    Tabelle_XYZ->horizontalHeader()->setMinimumSectionSize(75);
+    Tabelle_XYZ->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Tabelle_XYZ->verticalHeader()->setMinimumSectionSize(1);
     Tabelle_XYZ->horizontalHeader()->setDefaultSectionSize(75);
     Tabelle_XYZ->verticalHeader()->setDefaultSectionSize(24);
@@ -91,29 +98,73 @@ void System_Seite::Anordnen() {
         QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     Tabelle_XYZ->setCurrentIndex(Tabelle_Zellen->index(1, 1));
 
-    Berechen_XYZ = Knopf(this, "Berechen", 310, 279, 75, 25);
-    Beispiel_XYZ = Knopf(this, "Beispiele", 440, 279, 75, 25);
-    Tabelle_Loeschen = Knopf(this, "Tabelle Löschen", 568, 279, 137, 25);
+    Berechen_XYZ = Knopf(this, "Berechen", 75);
+    Beispiel_XYZ = Knopf(this, "Beispiele", 75);
+    Tabelle_Loeschen = Knopf(this, "Tabelle Löschen", 137);
 
     ListBox_XYZ = new QListWidget(this);
-    ListBox_XYZ->setGeometry(4, 310, 974, 316);
-    ListBox_XYZ->setFont(Schrift::Pixel(Schrift::Mono, 16));
+    ListBox_XYZ->setFont(Schrift::Punkt(Schrift::Mono, 12));
     // Long example lines run on past the edge; the horizontal scroll bar reaches them.
     ListBox_XYZ->setTextElideMode(Qt::ElideNone);
-    ListBox_XYZ->setStyleSheet("QListWidget { background-color: black; color: rgb(0,255,0); }"
-                               "QListWidget::item { height: 18px; }");
-    Liste_Loeschen = Knopf(this, "Liste Löschen", 418, 632, 97, 25);
+    ListBox_XYZ->setStyleSheet(
+        QString("QListWidget { background-color: black; color: rgb(0,255,0); }"
+                "QListWidget::item { height: %1px; }")
+            .arg(std::max(18, ListBox_XYZ->fontMetrics().height() + 1)));
+    Liste_Loeschen = Knopf(this, "Liste Löschen", 97);
 
     Anzahl_RadioButton = new QGroupBox("Anzahl", this);
-    Anzahl_RadioButton->setGeometry(956, -2, 45, 275);
-    // The items share the group's height evenly below its caption.
-    constexpr int Oben = 14;
-    constexpr int Hoehe = (275 - Oben - 5) / Anzahl_Items;
+    auto* anzahl = new QVBoxLayout(Anzahl_RadioButton);
+    anzahl->setContentsMargins(6, 4, 2, 4);
     for (int i = 0; i < Anzahl_Items; ++i) {
         Anzahl_RadioButton_Items[i] = new QRadioButton(QString::number(i + 2), Anzahl_RadioButton);
-        Anzahl_RadioButton_Items[i]->setGeometry(6, Oben + i * Hoehe + (Hoehe - 20) / 2, 37, 20);
+        anzahl->addWidget(Anzahl_RadioButton_Items[i]);
     }
     Anzahl_RadioButton_Items[3]->setChecked(true);
+    Aufteilen();
+}
+
+// Above: the table, the number of unknowns and what acts on the table; below: the results.
+// The two share the page's height, the learner moves the line between them.
+void System_Seite::Aufteilen() {
+    auto* oben = new QWidget;
+    auto* tabelle = new QHBoxLayout;
+    tabelle->addWidget(Tabelle_XYZ, 1);
+    tabelle->addWidget(Anzahl_RadioButton);
+    auto* oben_spalte = new QVBoxLayout(oben);
+    oben_spalte->setContentsMargins(0, 0, 0, 0);
+    oben_spalte->addLayout(tabelle, 1);
+    QHBoxLayout* knoepfe = Mittig({Berechen_XYZ, Beispiel_XYZ, Tabelle_Loeschen});
+    knoepfe->setSpacing(54);
+    oben_spalte->addLayout(knoepfe);
+
+    auto* unten = new QWidget;
+    auto* unten_spalte = new QVBoxLayout(unten);
+    unten_spalte->setContentsMargins(0, 0, 0, 0);
+    unten_spalte->addWidget(ListBox_XYZ, 1);
+    unten_spalte->addLayout(Mittig({Liste_Loeschen}));
+    ListBox_XYZ->setMinimumHeight(80);
+
+    Teiler = new QSplitter(Qt::Vertical, this);
+    Teiler->addWidget(oben);
+    Teiler->addWidget(unten);
+    Teiler->setChildrenCollapsible(false);
+    Teiler->setStretchFactor(0, 273);
+    Teiler->setStretchFactor(1, 316);
+    auto* seite = new QVBoxLayout(this);
+    seite->setContentsMargins(4, 0, 4, 4);
+    seite->addWidget(Teiler);
+
+    // The two halves would else set the order: the table, what acts on it, the results, and
+    // the number of unknowns last, as the page was first laid out.
+    QWidget* const folge[] = {Tabelle_XYZ,      Berechen_XYZ, Beispiel_XYZ,
+                              Tabelle_Loeschen, ListBox_XYZ,  Liste_Loeschen};
+    for (std::size_t i = 1; i < std::size(folge); ++i)
+        setTabOrder(folge[i - 1], folge[i]);
+    QWidget* vorher = Liste_Loeschen;
+    for (QRadioButton* item : Anzahl_RadioButton_Items) {
+        setTabOrder(vorher, item);
+        vorher = item;
+    }
 }
 
 void System_Seite::Ereignisse_Verbinden() {

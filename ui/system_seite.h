@@ -13,6 +13,7 @@ class QGroupBox;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QSplitter;
 class QTableView;
 class System_Tabelle;
 
@@ -58,12 +59,15 @@ public:
     QPushButton* Liste_Loeschen;
     QGroupBox* Anzahl_RadioButton;
     QRadioButton* Anzahl_RadioButton_Items[Anzahl_Items];
+    // Between the table with its buttons and the result list.
+    QSplitter* Teiler;
 
     // The number of unknowns n, 2..10: the selected item of Anzahl_RadioButton plus 2.
     int Anzahl_Unbekannte = 0;
 
 private:
     void Anordnen();
+    void Aufteilen();
     void Ereignisse_Verbinden();
     void Tabelle_Bemessen();
     void Zeile_Anfuegen(const QString& zeile);

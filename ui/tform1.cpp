@@ -1,6 +1,7 @@
 #include "ui/tform1.h"
 
 #include "platform/fehlerbericht.h"
+#include "platform/fensterlage.h"
 #include "platform/meldung.h"
 #include "platform/ttimer.h"
 #include "ui/ergebnisse_kopieren.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QMenu>
@@ -24,18 +26,13 @@
 #include <QTabWidget>
 
 TForm1::TForm1() : QWidget(nullptr) {
+    setObjectName("Form1");
     setWindowTitle("Verantis_2011");
     setFont(Schrift::Basis());
-    move(98, 0);
     Menue_Anlegen();
-    // The pages keep their layout below the menu bar: the window grows by its height.
-    const int menue_hoehe = MainMenu1->sizeHint().height();
-    MainMenu1->setGeometry(0, 0, 1021, menue_hoehe);
-    setFixedSize(1021, 709 + menue_hoehe);
 
     TabbedNotebook1 = new QTabWidget(this);
-    TabbedNotebook1->setGeometry(0, 8 + menue_hoehe, 1145, 695);
-    TabbedNotebook1->tabBar()->setFont(Schrift::Pixel(Schrift::Sans, 16, true));
+    TabbedNotebook1->tabBar()->setFont(Schrift::Punkt(Schrift::Sans, 12, true));
     Ausgabe_XWerte = new TTimer(this);
     Gleichungen_X = new Gleichung_Seite(TabbedNotebook1, *Ausgabe_XWerte);
     Plotter = new Plotter_Seite(TabbedNotebook1);
@@ -52,10 +49,22 @@ TForm1::TForm1() : QWidget(nullptr) {
     Gleichungen_X->Anfangswerte_Setzen();
     Gleichungen_XYZ->Kopfzellen_Schreiben();
     Plotter->Flaeche_Einrichten();
+
+    auto* fenster = new QVBoxLayout(this);
+    fenster->setContentsMargins(0, 0, 0, 0);
+    fenster->setMenuBar(MainMenu1);
+    fenster->addSpacing(8);
+    fenster->addWidget(TabbedNotebook1);
+    // Afterwards the window opens as the learner left it.
+    Lage_Wiederherstellen(this, Erste_Groesse());
     FormCreate();
 }
 
 TForm1::~TForm1() = default;
+
+QSize TForm1::Erste_Groesse() const {
+    return {1021, 709 + MainMenu1->sizeHint().height()};
+}
 
 void TForm1::Menue_Anlegen() {
     MainMenu1 = new QMenuBar(this);
@@ -157,6 +166,7 @@ void TForm1::showEvent(QShowEvent* ereignis) {
 
 // Closing the main window ends the program, also while the dialog is open or a search runs.
 void TForm1::closeEvent(QCloseEvent* ereignis) {
+    Lage_Merken(this);
     ereignis->accept();
     QApplication::quit();
 }

@@ -32,6 +32,9 @@ public:
     // created.
     void Dialog_Anschliessen(const Integral_Anschluss& dialog);
 
+    // The size the window first opens at: the designed size of the pages below the menu bar.
+    QSize Erste_Groesse() const;
+
     // The result list of the page in front; on the plotter the integral dialog's report,
     // which is opened from there (nullptr before the dialog exists).
     QListWidget* Ergebnis_Liste() const;

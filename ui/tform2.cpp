@@ -2,13 +2,16 @@
 
 #include "platform/fehlerbericht.h"
 #include "platform/ttimer.h"
+#include "ui/bedienelemente.h"
 #include "ui/ergebnisse_kopieren.h"
 #include "ui/formulare.h"
 #include "ui/plotter_seite.h"
 #include "ui/schriften.h"
 #include "ui/tform1.h"
 
+#include <QBoxLayout>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <iterator>
@@ -66,36 +70,23 @@ void Punkt_Zu_Komma(QChar& zeichen) {
     if (zeichen == QChar('.')) zeichen = QChar(',');
 }
 
-QLabel* Beschriftung(QWidget* eltern, const QString& text, int links, int oben,
-                     const QFont& schrift) {
+QLabel* Beschriftung(QWidget* eltern, const QString& text, const QFont& schrift) {
     auto* label = new QLabel(text, eltern);
     label->setFont(schrift);
-    label->adjustSize();
-    label->move(links, oben);
     return label;
 }
 
-QLineEdit* Eingabe(QWidget* eltern, const QString& text, int links, int oben, int breite) {
+QLineEdit* Eingabe(QWidget* eltern, const QString& text, int breite) {
     auto* edit = new QLineEdit(text, eltern);
-    edit->setGeometry(links, oben, breite, 24);
-    edit->setFont(Schrift::Pixel(Schrift::Sans, 13, true));
+    edit->setMinimumWidth(breite);
+    edit->setFont(Schrift::Punkt(Schrift::Sans, 9.75, true));
     return edit;
 }
 
-QGroupBox* Gruppe(QWidget* eltern, const QString& titel, int links, int oben, int breite, int hoehe,
-                  const QFont& schrift) {
+QGroupBox* Gruppe(QWidget* eltern, const QString& titel, const QFont& schrift) {
     auto* gruppe = new QGroupBox(titel, eltern);
-    gruppe->setGeometry(links, oben, breite, hoehe);
     gruppe->setFont(schrift);
     return gruppe;
-}
-
-QPushButton* Knopf(QWidget* eltern, const QString& text, int links, int oben, int breite) {
-    auto* knopf = new QPushButton(text, eltern);
-    knopf->setGeometry(links, oben, breite, 25);
-    // In a dialog Return would otherwise click a button from inside an edit.
-    knopf->setAutoDefault(false);
-    return knopf;
 }
 
 } // namespace
@@ -107,7 +98,7 @@ TForm2::TForm2(QWidget* parent)
     setWindowTitle("Integral-. u. Differntialrechnung");
     setModal(false);
     setFont(Schrift::Basis());
-    setFixedSize(545, 419);
+    resize(545, 419);
     Anordnen();
     AusgabeIntegral = new TTimer(this);
     AusgabeIntegral->Interval(100);
@@ -116,51 +107,81 @@ TForm2::TForm2(QWidget* parent)
 }
 
 void TForm2::Anordnen() {
-    const QFont normal = Schrift::Pixel(Schrift::Sans, 13);
-    const QFont fett = Schrift::Pixel(Schrift::Sans, 13, true);
+    const QFont normal = Schrift::Punkt(Schrift::Sans, 9.75);
+    const QFont fett = Schrift::Punkt(Schrift::Sans, 9.75, true);
 
-    GroupBox1 = Gruppe(this, "Ermittelt die Fläche zwischen dem Graphen  von f(x) und der X-Achse.",
-                       8, 8, 529, 403, fett);
-
-    NrGleichungRadioGroup = Gruppe(GroupBox1, "Anzahl:", 13, 30, 130, 110, normal);
-    // The items share the height below the caption evenly.
+    GroupBox1 =
+        Gruppe(this, "Ermittelt die Fläche zwischen dem Graphen  von f(x) und der X-Achse.", fett);
+    NrGleichungRadioGroup = Gruppe(GroupBox1, "Anzahl:", normal);
     const char* const items[2] = {"1 Gleichung", "2 Gleichungen"};
+    auto* anzahl = new QVBoxLayout(NrGleichungRadioGroup);
     for (int i = 0; i < 2; ++i) {
         NrGleichung_Items[i] = new QRadioButton(items[i], NrGleichungRadioGroup);
-        NrGleichung_Items[i]->setGeometry(8, 17 + 44 * i, 118, 44);
+        anzahl->addWidget(NrGleichung_Items[i]);
     }
     NrGleichung_Items[0]->setChecked(true);
 
-    Label1 = Beschriftung(GroupBox1, "f(x)=", 149, 30, fett);
-    G1_Edit = Eingabe(GroupBox1, "x^3-x^2-6x", 198, 27, 296);
-    G2_Label = Beschriftung(GroupBox1, "g(x)=", 149, 60, fett);
+    Label1 = Beschriftung(GroupBox1, "f(x)=", fett);
+    G1_Edit = Eingabe(GroupBox1, "x^3-x^2-6x", 200);
+    G2_Label = Beschriftung(GroupBox1, "g(x)=", fett);
     G2_Label->setEnabled(false);
-    G2_Edit = Eingabe(GroupBox1, "x^2", 198, 57, 296);
+    G2_Edit = Eingabe(GroupBox1, "x^2", 200);
+    Platz_Halten(G2_Edit);
     G2_Edit->hide();
 
-    GroupBox3 = Gruppe(GroupBox1, "Grenzen", 159, 87, 335, 53, normal);
-    Label2 = Beschriftung(GroupBox3, "Xu=", 16, 24, fett);
-    Xu_Edit = Eingabe(GroupBox3, "-2", 56, 23, 107);
-    Label3 = Beschriftung(GroupBox3, "Xo=", 179, 24, fett);
-    Xo_Edit = Eingabe(GroupBox3, "3", 212, 21, 117);
+    GroupBox3 = Gruppe(GroupBox1, "Grenzen", normal);
+    Label2 = Beschriftung(GroupBox3, "Xu=", fett);
+    Xu_Edit = Eingabe(GroupBox3, "-2", 80);
+    Label3 = Beschriftung(GroupBox3, "Xo=", fett);
+    Xo_Edit = Eingabe(GroupBox3, "3", 80);
+    auto* grenzen = Zeile({Label2, Xu_Edit, Label3, Xo_Edit});
+    grenzen->setStretch(1, 1);
+    grenzen->setStretch(3, 1);
+    GroupBox3->setLayout(grenzen);
 
-    Ausbage_GroupBox = Gruppe(GroupBox1, "Steigung im Punkt xp von f(x)", 13, 146, 212, 64, fett);
-    Label4 = Beschriftung(Ausbage_GroupBox, "Xp=", 16, 29, normal);
-    Xp_Edit = Eingabe(Ausbage_GroupBox, "3,141592654", 46, 26, 104);
-    Label5 = Beschriftung(Ausbage_GroupBox, "", 160, 32, fett);
+    Ausbage_GroupBox = Gruppe(GroupBox1, "Steigung im Punkt xp von f(x)", fett);
+    Label4 = Beschriftung(Ausbage_GroupBox, "Xp=", normal);
+    Xp_Edit = Eingabe(Ausbage_GroupBox, "3,141592654", 104);
+    Label5 = Beschriftung(Ausbage_GroupBox, "", fett);
+    Ausbage_GroupBox->setLayout(Zeile({Label4, Xp_Edit, Label5}));
 
-    Copy_Button =
-        Knopf(GroupBox1, "Copy y1 nach f(x)  u. y2 nach g(x) von der Eingabe", 239, 172, 271);
+    Copy_Button = Knopf(GroupBox1, "Copy y1 nach f(x)  u. y2 nach g(x) von der Eingabe", 0);
+    // In a dialog Return would otherwise click a button from inside an edit.
+    Copy_Button->setAutoDefault(false);
     Copy_Button->setFont(Schrift::Basis());
 
     Ausgabe_ListBox = new QListWidget(GroupBox1);
-    Ausgabe_ListBox->setGeometry(3, 216, 523, 153);
     Ausgabe_ListBox->setFont(fett);
     Ausgabe_ListBox->setUniformItemSizes(true);
-    Ausgabe_ListBox->setStyleSheet("QListWidget::item { height: 16px; }");
+    Ausgabe_ListBox->setMinimumHeight(80);
+    Ausgabe_ListBox->setStyleSheet(QString("QListWidget::item { height: %1px; }")
+                                       .arg(std::max(16, Ausgabe_ListBox->fontMetrics().height())));
     Kopierbar_Machen(Ausgabe_ListBox);
 
-    Integral_BerechenButton = Knopf(GroupBox1, "Integral_Berechen", 159, 375, 193);
+    Integral_BerechenButton = Knopf(GroupBox1, "Integral_Berechen", 193);
+    Integral_BerechenButton->setAutoDefault(false);
+    Anordnen_Im_Raster();
+}
+
+// The choice of one or two graphs beside the formulas and bounds it decides; the slope and
+// the copy button below them; then the report, which takes the room the dialog is given.
+void TForm2::Anordnen_Im_Raster() {
+    auto* raster = new QGridLayout(GroupBox1);
+    raster->addWidget(NrGleichungRadioGroup, 0, 0, 3, 1);
+    raster->addWidget(Label1, 0, 1);
+    raster->addWidget(G1_Edit, 0, 2);
+    raster->addWidget(G2_Label, 1, 1);
+    raster->addWidget(G2_Edit, 1, 2);
+    raster->addWidget(GroupBox3, 2, 1, 1, 2);
+    raster->addLayout(Zeile({Ausbage_GroupBox, nullptr, Copy_Button}), 3, 0, 1, 3);
+    raster->addWidget(Ausgabe_ListBox, 4, 0, 1, 3);
+    raster->addLayout(Mittig({Integral_BerechenButton}), 5, 0, 1, 3);
+    raster->setColumnStretch(2, 1);
+    raster->setRowStretch(4, 1);
+
+    auto* dialog = new QVBoxLayout(this);
+    dialog->setContentsMargins(8, 8, 8, 8);
+    dialog->addWidget(GroupBox1);
 }
 
 void TForm2::Verbinden_Alle() {

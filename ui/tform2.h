@@ -75,6 +75,7 @@ protected:
 
 private:
     void Anordnen();
+    void Anordnen_Im_Raster();
     void Verbinden_Alle();
     void Zentrieren();
 

@@ -160,61 +160,70 @@ private slots:
         QVERIFY(d->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(!d->isModal());
         QCOMPARE(d->size(), QSize(545, 419));
-        QCOMPARE(d->minimumSize(), d->maximumSize());
         QCOMPARE(d->Anzahl_Gleichungen, 1);
 
         QCOMPARE(d->GroupBox1->title(),
                  QString::fromUtf8(
                      "Ermittelt die Fläche zwischen dem Graphen  von f(x) und der X-Achse."));
-        QCOMPARE(d->GroupBox1->geometry(), QRect(8, 8, 529, 403));
         QCOMPARE(d->NrGleichungRadioGroup->title(), QString("Anzahl:"));
-        QCOMPARE(d->NrGleichungRadioGroup->geometry(), QRect(13, 30, 130, 110));
         QCOMPARE(d->NrGleichung_Items[0]->text(), QString("1 Gleichung"));
         QCOMPARE(d->NrGleichung_Items[1]->text(), QString("2 Gleichungen"));
         QVERIFY(d->NrGleichung_Items[0]->isChecked());
         QCOMPARE(d->Label1->text(), QString("f(x)="));
-        QCOMPARE(d->Label1->pos(), QPoint(149, 30));
         QCOMPARE(d->G1_Edit->text(), QString("x^3-x^2-6x"));
-        QCOMPARE(d->G1_Edit->geometry(), QRect(198, 27, 296, 24));
         QCOMPARE(d->G2_Label->text(), QString("g(x)="));
         QVERIFY(!d->G2_Label->isEnabled());
         QCOMPARE(d->G2_Edit->text(), QString("x^2"));
         QVERIFY(d->G2_Edit->isHidden());
         QCOMPARE(d->GroupBox3->title(), QString("Grenzen"));
-        QCOMPARE(d->GroupBox3->geometry(), QRect(159, 87, 335, 53));
         QCOMPARE(d->Label2->text(), QString("Xu="));
         QCOMPARE(d->Xu_Edit->text(), QString("-2"));
-        QCOMPARE(d->Xu_Edit->geometry(), QRect(56, 23, 107, 24));
         QCOMPARE(d->Label3->text(), QString("Xo="));
         QCOMPARE(d->Xo_Edit->text(), QString("3"));
-        QCOMPARE(d->Xo_Edit->geometry(), QRect(212, 21, 117, 24));
         QCOMPARE(d->Ausbage_GroupBox->title(), QString("Steigung im Punkt xp von f(x)"));
-        QCOMPARE(d->Ausbage_GroupBox->geometry(), QRect(13, 146, 212, 64));
         QCOMPARE(d->Label4->text(), QString("Xp="));
         QCOMPARE(d->Xp_Edit->text(), QString("3,141592654"));
-        QCOMPARE(d->Xp_Edit->geometry(), QRect(46, 26, 104, 24));
         QCOMPARE(d->Label5->text(), QString());
         QCOMPARE(d->Copy_Button->text(),
                  QString("Copy y1 nach f(x)  u. y2 nach g(x) von der Eingabe"));
-        QCOMPARE(d->Copy_Button->geometry(), QRect(239, 172, 271, 25));
         QCOMPARE(d->Ausgabe_ListBox->count(), 0);
-        QCOMPARE(d->Ausgabe_ListBox->geometry(), QRect(3, 216, 523, 153));
         QCOMPARE(d->Integral_BerechenButton->text(), QString("Integral_Berechen"));
-        QCOMPARE(d->Integral_BerechenButton->geometry(), QRect(159, 375, 193, 25));
         QVERIFY(!d->AusgabeIntegral->Enabled());
         QCOMPARE(d->AusgabeIntegral->Interval(), 100);
 
+        // The arrangement, as the layout keeps it at any size: the choice left of the
+        // formulas, f(x) above g(x) above the bounds, the slope beside the copy button, the
+        // report below them all and the button below the report.
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        const auto in_gruppe = [d](const QWidget* w) {
+            return QRect(w->mapTo(d->GroupBox1, QPoint(0, 0)), w->size());
+        };
+        QVERIFY(in_gruppe(d->NrGleichungRadioGroup).right() < in_gruppe(d->Label1).left());
+        QVERIFY(in_gruppe(d->Label1).right() < in_gruppe(d->G1_Edit).left());
+        QVERIFY(in_gruppe(d->G1_Edit).bottom() < in_gruppe(d->G2_Label).top());
+        QVERIFY(in_gruppe(d->G2_Label).bottom() < in_gruppe(d->GroupBox3).top());
+        QVERIFY(in_gruppe(d->Label2).right() < in_gruppe(d->Xu_Edit).left());
+        QVERIFY(in_gruppe(d->Xu_Edit).right() < in_gruppe(d->Label3).left());
+        QVERIFY(in_gruppe(d->Label3).right() < in_gruppe(d->Xo_Edit).left());
+        QVERIFY(in_gruppe(d->GroupBox3).bottom() < in_gruppe(d->Ausbage_GroupBox).top());
+        QVERIFY(in_gruppe(d->Ausbage_GroupBox).right() < in_gruppe(d->Copy_Button).left());
+        QVERIFY(in_gruppe(d->Copy_Button).bottom() < in_gruppe(d->Ausgabe_ListBox).top());
+        QVERIFY(in_gruppe(d->Ausgabe_ListBox).bottom() <
+                in_gruppe(d->Integral_BerechenButton).top());
+        d->hide();
+
         for (const QLineEdit* edit : {d->G1_Edit, d->G2_Edit, d->Xu_Edit, d->Xo_Edit, d->Xp_Edit}) {
-            QCOMPARE(edit->font().pixelSize(), 13);
+            QCOMPARE(edit->font().pointSizeF(), 9.75);
             QVERIFY(edit->font().bold());
         }
-        QCOMPARE(d->Ausgabe_ListBox->font().pixelSize(), 13);
+        QCOMPARE(d->Ausgabe_ListBox->font().pointSizeF(), 9.75);
         QVERIFY(d->Ausgabe_ListBox->font().bold());
         QVERIFY(d->GroupBox1->font().bold());
         QVERIFY(!d->NrGleichungRadioGroup->font().bold());
         QVERIFY(d->Label1->font().bold());
         QVERIFY(!d->Label4->font().bold());
-        QCOMPARE(d->Copy_Button->font().pixelSize(), 11);
+        QCOMPARE(d->Copy_Button->font().pointSizeF(), 8.25);
     }
 
     void oeffnen_und_schliessen() {

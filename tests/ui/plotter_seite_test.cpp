@@ -212,9 +212,14 @@ private slots:
         QCOMPARE(seite->StaticText1->text(), QString(""));
         QCOMPARE(seite->StaticText2->text(), QString(""));
         QCOMPARE(seite->Button1->text(), QString("Integral-. und Differenzialrechnung"));
-        QCOMPARE(seite->ScrollBox1->geometry(), QRect(4, 4, 669, 652));
-        QCOMPARE(seite->ScrollBox1->horizontalScrollBar()->value(), 703);
-        QCOMPARE(seite->ScrollBox1->verticalScrollBar()->value(), 715);
+        // The plot fills the page beside the inputs, with the origin in the middle of the view.
+        QVERIFY(seite->ScrollBox1->width() >= 669);
+        QVERIFY(seite->ScrollBox1->height() >= 652);
+        QVERIFY(seite->ScrollBox1->geometry().right() < seite->Eingabe_GroupBox->x());
+        const QWidget* sicht = seite->ScrollBox1->viewport();
+        const QPoint mitte = seite->Plot_Image->mapFrom(sicht, sicht->rect().center());
+        QVERIFY2((mitte - QPoint(Ursprung, Ursprung)).manhattanLength() <= 2,
+                 qPrintable(QString("%1,%2").arg(mitte.x()).arg(mitte.y())));
         QCOMPARE(seite->Plot_Image->size(), QSize(Groesse, Groesse));
         QCOMPARE(seite->Plot_Image->cursor().shape(), Qt::CrossCursor);
         QVERIFY(seite->Plot_Image->hasMouseTracking());

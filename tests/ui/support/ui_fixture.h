@@ -3,7 +3,8 @@
 // Helpers for the window tests (Qt Test, offscreen platform).
 //
 // Linking this file into a test already makes it safe: QT_QPA_PLATFORM is set to "offscreen"
-// when it is unset, and every message box that no Meldungs_Falle expects fails the running
+// (with one 1920 x 1080 screen) when it is unset or plain "offscreen", the windows remember their places in a fresh temporary folder instead of
+// the user's settings, and every message box that no Meldungs_Falle expects fails the running
 // test (QTest::qFail) and is answered with OK at once, so a test never hangs on a modal box.
 //
 // VERANTIS_UI_TEST_MAIN(Klasse) replaces QTEST_MAIN: it runs the test object under the

@@ -28,6 +28,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
@@ -357,8 +358,11 @@ void Menue_Waehlen(const Aktion& a) {
         Form1->Alles_Kopieren_MenuItem->trigger();
         break;
     case 2: {
+        // Saved into a folder of the run's own; one save in ten is cancelled.
+        static QTemporaryDir ordner;
+        const QString pfad = Wuerfel(a.Saat).Chance(10) ? QString() : ordner.filePath("liste.txt");
         Speichern_Hook vorher = Speichern_Hook_Setzen(
-            [](const QString&, const QString&, const QString&) { return QString(); });
+            [pfad](const QString&, const QString&, const QString&) { return pfad; });
         Form1->Speichern_MenuItem->trigger();
         Speichern_Hook_Setzen(std::move(vorher));
         break;
@@ -370,6 +374,29 @@ void Menue_Waehlen(const Aktion& a) {
     default:
         Form1->Ueber_MenuItem->trigger();
         break;
+    }
+}
+
+// Anywhere between the window's minimum and 1920 x 1080, or maximised, or back to normal.
+void Groesse_Aendern(const Aktion& a) {
+    QWidget* fenster = Form2->isVisible() && a.Ziel == 1 ? static_cast<QWidget*>(Form2)
+                                                         : static_cast<QWidget*>(Form1);
+    if (!fenster->isVisible()) fenster->show();
+    switch (a.Zahl) {
+    case 0:
+        fenster->showMaximized();
+        return;
+    case 1:
+        fenster->showNormal();
+        return;
+    default: {
+        const QSize klein = fenster->minimumSize();
+        const QSize gross = QSize(1920, 1080).expandedTo(klein);
+        fenster->showNormal();
+        fenster->resize(klein.width() + (gross.width() - klein.width()) * a.Breite / 1000,
+                        klein.height() + (gross.height() - klein.height()) * a.Hoehe / 1000);
+        return;
+    }
     }
 }
 
@@ -424,9 +451,17 @@ Aktion Aktion_Ziehen(std::uint64_t saat, int nummer) {
         // and the events run between all actions anyway.
         a.Art = Aktions_Art::Warten;
         a.Zahl = w.Zwischen(20, 600);
-    } else if (art < 990) {
+    } else if (art < 982) {
         a.Art = Aktions_Art::Dialog_Schliessen;
         a.Zahl = w.Bis(2);
+    } else if (art < 990) {
+        a.Art = Aktions_Art::Groesse;
+        a.Ziel = w.Bis(2);
+        a.Zahl = w.Bis(6);
+        // Half of the sizes at the smallest or the largest edge.
+        const auto teil = [&w] { return w.Chance(50) ? w.Bis(2) * 1000 : w.Bis(1001); };
+        a.Breite = teil();
+        a.Hoehe = teil();
     } else if (art < 993) {
         a.Art = Aktions_Art::Fenster_Schliessen;
         a.Zahl = w.Zwischen(0, 300);
@@ -477,6 +512,12 @@ QString Beschreibung(const Aktion& a) {
         return "Hauptfenster schließen und neu zeigen nach " + QString::number(a.Zahl) + " ms";
     case Aktions_Art::Menue:
         return "Menü: Eintrag " + QString::number(a.Zahl);
+    case Aktions_Art::Groesse:
+        return QString(a.Ziel == 1 ? "Dialog" : "Hauptfenster") +
+               (a.Zahl == 0 ? " maximiert"
+                : a.Zahl == 1
+                    ? " normal"
+                    : QString(" auf %1/%2 Promille der Größe").arg(a.Breite).arg(a.Hoehe));
     }
     return {};
 }
@@ -532,6 +573,9 @@ void Ausfuehren(const Aktion& a, void (*warten)(int)) {
         break;
     case Aktions_Art::Menue:
         Menue_Waehlen(a);
+        break;
+    case Aktions_Art::Groesse:
+        Groesse_Aendern(a);
         break;
     }
 }

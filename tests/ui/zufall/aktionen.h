@@ -24,13 +24,16 @@ enum class Aktions_Art {
     Dialog_Schliessen,
     Fenster_Schliessen, // the main window closed, and the program started again at once
     Menue,              // an entry of the main window's menu
+    Groesse,            // the main window or the open dialog resized, maximised or restored
 };
 
 struct Aktion {
     Aktions_Art Art = Aktions_Art::Warten;
-    int Ziel = 0;           // index into the catalogue of the action's kind
-    QString Text;           // what is typed or pasted
-    int Zahl = 0;           // a key, a tab, a slider value, a duration in ms, a count of moves
+    int Ziel = 0;   // index into the catalogue of the action's kind
+    QString Text;   // what is typed or pasted
+    int Zahl = 0;   // a key, a tab, a slider value, a duration in ms, a count of moves
+    int Breite = 0; // a window's new size, as a share of its room in thousandths
+    int Hoehe = 0;
     bool Ersetzen = false;  // select the edit's text first, so typing replaces it
     std::uint64_t Saat = 0; // for the mouse positions
 };
