@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -53,6 +54,36 @@ private:
     qreal skala_;
 };
 
+// The block of a BitBlt clipped to both surfaces: its corner in the target and in the source,
+// and its size, not above 0 when nothing is left.
+struct Beschnitt {
+    long long zx;
+    long long zy;
+    long long qx;
+    long long qy;
+    long long w;
+    long long h;
+};
+
+Beschnitt Block_Beschneiden(int x, int y, int breite, int hoehe, int quelle_x, int quelle_y,
+                            int quelle_breite, int quelle_hoehe, int ziel_breite, int ziel_hoehe) {
+    Beschnitt b{x, y, quelle_x, quelle_y, breite, hoehe};
+    const auto beschneiden = [](long long& a, long long& c, long long& laenge) {
+        if (a < 0) {
+            c -= a;
+            laenge += a;
+            a = 0;
+        }
+    };
+    beschneiden(b.qx, b.zx, b.w);
+    beschneiden(b.zx, b.qx, b.w);
+    beschneiden(b.qy, b.zy, b.h);
+    beschneiden(b.zy, b.qy, b.h);
+    b.w = std::min({b.w, quelle_breite - b.qx, ziel_breite - b.zx});
+    b.h = std::min({b.h, quelle_hoehe - b.qy, ziel_hoehe - b.zy});
+    return b;
+}
+
 } // namespace
 
 Leinwand::Leinwand(int breite, int hoehe, qreal skala)
@@ -74,11 +105,19 @@ Leinwand::Leinwand(int breite, int hoehe, qreal skala)
 }
 
 void Leinwand::Groesse_Setzen(int breite, int hoehe) {
+    const int alt_breite = breite_;
+    const int alt_hoehe = hoehe_;
     Leinwand neu(breite, hoehe, skala_);
     neu.Kopieren(*this);
     bild_ = neu.bild_;
     breite_ = neu.breite_;
     hoehe_ = neu.hoehe_;
+    if (protokoll_laeuft_) [[unlikely]] {
+        // What the protocol holds beyond the old size was clipped away and must stay unseen.
+        const QRgb schwarz = Farbwert(Qt::black);
+        Fuellung_Aufzeichnen(alt_breite, 0, breite_, hoehe_, schwarz);
+        Fuellung_Aufzeichnen(0, alt_hoehe, std::min(alt_breite, breite_), hoehe_, schwarz);
+    }
 }
 
 void Leinwand::Skala_Setzen(qreal skala) {
@@ -89,6 +128,8 @@ void Leinwand::Skala_Setzen(qreal skala) {
     breite_ = neu.breite_;
     hoehe_ = neu.hoehe_;
     skala_ = neu.skala_;
+    if (protokoll_laeuft_) [[unlikely]]
+        Fuellung_Aufzeichnen(0, 0, breite_, hoehe_, Farbwert(Qt::black));
 }
 
 long long Leinwand::Kante(long long k, int logisch, int geraet) const {
@@ -124,12 +165,29 @@ QRgb Leinwand::Pixel(int x, int y) const {
     return reinterpret_cast<const QRgb*>(bild_.constScanLine(static_cast<int>(gy)))[gx];
 }
 
+QImage Leinwand::Ausschnitt(const QRect& bereich) const {
+    const QRect teil = bereich.intersected(QRect(0, 0, breite_, hoehe_));
+    QImage ausschnitt;
+    if (!teil.isEmpty()) {
+        const long long links = Kante_X(teil.x());
+        const long long oben = Kante_Y(teil.y());
+        ausschnitt = bild_.copy(static_cast<int>(links), static_cast<int>(oben),
+                                static_cast<int>(Kante_X(teil.x() + teil.width()) - links),
+                                static_cast<int>(Kante_Y(teil.y() + teil.height()) - oben));
+    }
+    if (ausschnitt.isNull()) ausschnitt = QImage(0, 0, QImage::Format_RGB32);
+    ausschnitt.setDevicePixelRatio(skala_);
+    return ausschnitt;
+}
+
 void Leinwand::MoveTo(int x, int y) {
     stift_x_ = x;
     stift_y_ = y;
 }
 
 void Leinwand::LineTo(int x, int y) {
+    if (protokoll_laeuft_) [[unlikely]]
+        Strecke_Aufzeichnen(x, y);
     const long long x0 = Mitte_X(stift_x_);
     const long long y0 = Mitte_Y(stift_y_);
     stift_x_ = x;
@@ -199,15 +257,23 @@ void Leinwand::LineTo(int x, int y) {
 }
 
 void Leinwand::FillRect(int left, int top, int right, int bottom) {
+    if (protokoll_laeuft_) [[unlikely]]
+        Fuellung_Aufzeichnen(left, top, right, bottom, Farbwert(Pinsel_Farbe));
     const auto begrenzt = [](long long wert, int laenge) {
         return static_cast<int>(std::clamp(wert, 0LL, static_cast<long long>(laenge)));
     };
-    Geraete_FillRect(begrenzt(Kante_X(left), bild_.width()), begrenzt(Kante_Y(top), bild_.height()),
-                     begrenzt(Kante_X(right), bild_.width()),
-                     begrenzt(Kante_Y(bottom), bild_.height()));
+    Geraete_Fuellen(begrenzt(Kante_X(left), bild_.width()), begrenzt(Kante_Y(top), bild_.height()),
+                    begrenzt(Kante_X(right), bild_.width()),
+                    begrenzt(Kante_Y(bottom), bild_.height()));
 }
 
 void Leinwand::Geraete_FillRect(int left, int top, int right, int bottom) {
+    if (protokoll_laeuft_) [[unlikely]]
+        Geraete_Fuellung_Aufzeichnen(left, top, right, bottom);
+    Geraete_Fuellen(left, top, right, bottom);
+}
+
+void Leinwand::Geraete_Fuellen(int left, int top, int right, int bottom) {
     const int x_von = std::max(left, 0);
     const int x_bis = std::min(right, bild_.width());
     const int y_von = std::max(top, 0);
@@ -231,6 +297,8 @@ void Leinwand::Geraete_FillRect(int left, int top, int right, int bottom) {
 }
 
 void Leinwand::Ellipse(int x1, int y1, int x2, int y2) {
+    if (protokoll_laeuft_) [[unlikely]]
+        Ellipse_Aufzeichnen(x1, y1, x2, y2);
     // The box in device pixels; the outline is one device pixel thin.
     const long long links = Kante_X(std::min(x1, x2));
     const long long rechts = Kante_X(std::max(x1, x2));
@@ -301,6 +369,8 @@ void Leinwand::TextOut(int x, int y, const QString& text) {
     const QFontMetrics masse(schrift, &bild_);
     const long long breite = Logisch(masse.horizontalAdvance(text), skala_);
     const long long hoehe = Logisch(masse.height(), skala_);
+    if (protokoll_laeuft_) [[unlikely]]
+        Text_Aufzeichnen(x, y, breite, hoehe, masse.ascent() / skala_, text);
     stift_x_ = x + breite;
     stift_y_ = y;
     if (bild_.isNull() || x >= Breite() || y >= Hoehe() || x + breite <= 0 || y + hoehe <= 0)
@@ -323,25 +393,22 @@ void Leinwand::TextOut(int x, int y, const QString& text) {
 
 void Leinwand::BitBlt(int x, int y, int breite, int hoehe, const Leinwand& quelle, int quelle_x,
                       int quelle_y) {
-    long long zx = x;
-    long long zy = y;
-    long long qx = quelle_x;
-    long long qy = quelle_y;
-    long long w = breite;
-    long long h = hoehe;
-    const auto beschneiden = [](long long& a, long long& b, long long& laenge) {
-        if (a < 0) {
-            b -= a;
-            laenge += a;
-            a = 0;
-        }
-    };
-    beschneiden(qx, zx, w);
-    beschneiden(zx, qx, w);
-    beschneiden(qy, zy, h);
-    beschneiden(zy, qy, h);
-    w = std::min({w, quelle.Breite() - qx, Breite() - zx});
-    h = std::min({h, quelle.Hoehe() - qy, Hoehe() - zy});
+    Block_Setzen(x, y, breite, hoehe, quelle, quelle_x, quelle_y);
+    if (protokoll_laeuft_) [[unlikely]] {
+        const Beschnitt block =
+            Block_Beschneiden(x, y, breite, hoehe, quelle_x, quelle_y, quelle.Breite(),
+                              quelle.Hoehe(), Breite(), Hoehe());
+        if (block.w > 0 && block.h > 0)
+            Block_Aufzeichnen(QRect(static_cast<int>(block.zx), static_cast<int>(block.zy),
+                                    static_cast<int>(block.w), static_cast<int>(block.h)));
+    }
+}
+
+void Leinwand::Block_Setzen(int x, int y, int breite, int hoehe, const Leinwand& quelle,
+                            int quelle_x, int quelle_y) {
+    const auto [zx, zy, qx, qy, w, h] =
+        Block_Beschneiden(x, y, breite, hoehe, quelle_x, quelle_y, quelle.Breite(), quelle.Hoehe(),
+                          Breite(), Hoehe());
     if (w <= 0 || h <= 0) return;
 
     // The block in device pixels.
@@ -398,7 +465,89 @@ void Leinwand::Kopieren(const Leinwand& quelle) {
     if (quelle.bild_.size() == bild_.size() && quelle.skala_ == skala_ &&
         quelle.breite_ == breite_ && quelle.hoehe_ == hoehe_) {
         bild_ = quelle.bild_; // shared until one of the two is drawn on
+        if (protokoll_laeuft_) [[unlikely]]
+            Block_Aufzeichnen(QRect(0, 0, breite_, hoehe_));
         return;
     }
     BitBlt(0, 0, quelle.Breite(), quelle.Hoehe(), quelle, 0, 0);
+}
+
+void Leinwand::Protokoll_Starten() {
+    protokoll_.clear();
+    protokoll_laeuft_ = true;
+}
+
+std::vector<Zeichenbefehl> Leinwand::Protokoll_Beenden() {
+    protokoll_laeuft_ = false;
+    return std::exchange(protokoll_, {});
+}
+
+Q_DECL_COLD_FUNCTION void Leinwand::Aufzeichnen(Zeichenbefehl befehl, bool deckt_alles) {
+    if (deckt_alles) protokoll_.clear();
+    protokoll_.push_back(std::move(befehl));
+}
+
+Q_DECL_COLD_FUNCTION void Leinwand::Strecke_Aufzeichnen(int x, int y) {
+    if (x == stift_x_ && y == stift_y_) return;
+    Aufzeichnen(
+        Zeichnung::Strecke{QPointF(static_cast<qreal>(stift_x_), static_cast<qreal>(stift_y_)),
+                           QPointF(x, y), Farbwert(Stift_Farbe)},
+        false);
+}
+
+Q_DECL_COLD_FUNCTION void Leinwand::Fuellung_Aufzeichnen(long long left, long long top,
+                                                         long long right, long long bottom,
+                                                         QRgb farbe) {
+    if (left >= right || top >= bottom) return;
+    const bool deckt_alles = left <= 0 && top <= 0 && right >= breite_ && bottom >= hoehe_;
+    const QRectF rechteck(QPointF(static_cast<qreal>(left), static_cast<qreal>(top)),
+                          QPointF(static_cast<qreal>(right), static_cast<qreal>(bottom)));
+    Aufzeichnen(Zeichnung::Fuellung{rechteck, farbe}, deckt_alles);
+}
+
+Q_DECL_COLD_FUNCTION void Leinwand::Geraete_Fuellung_Aufzeichnen(int left, int top, int right,
+                                                                 int bottom) {
+    // What Geraete_FillRect fills, in pixels: the device pixels divided by the scale, the
+    // picture's last device pixel ending at the surface's edge.
+    const int x_von = std::max(left, 0);
+    const int x_bis = std::min(right, bild_.width());
+    const int y_von = std::max(top, 0);
+    const int y_bis = std::min(bottom, bild_.height());
+    if (x_von >= x_bis || y_von >= y_bis) return;
+    const auto logisch = [this](int geraet, int ende, int laenge) {
+        return geraet == ende ? static_cast<qreal>(laenge) : geraet / skala_;
+    };
+    const QRectF rechteck(
+        QPointF(logisch(x_von, bild_.width(), breite_), logisch(y_von, bild_.height(), hoehe_)),
+        QPointF(logisch(x_bis, bild_.width(), breite_), logisch(y_bis, bild_.height(), hoehe_)));
+    const bool deckt_alles =
+        x_von == 0 && y_von == 0 && x_bis == bild_.width() && y_bis == bild_.height();
+    Aufzeichnen(Zeichnung::Fuellung{rechteck, Farbwert(Pinsel_Farbe)}, deckt_alles);
+}
+
+Q_DECL_COLD_FUNCTION void Leinwand::Ellipse_Aufzeichnen(int x1, int y1, int x2, int y2) {
+    if (x1 == x2 || y1 == y2) return;
+    const QRectF kasten(QPointF(std::min(x1, x2), std::min(y1, y2)),
+                        QPointF(std::max(x1, x2), std::max(y1, y2)));
+    Aufzeichnen(Zeichnung::Ellipse{kasten, Farbwert(Stift_Farbe), Farbwert(Pinsel_Farbe)}, false);
+}
+
+Q_DECL_COLD_FUNCTION void Leinwand::Text_Aufzeichnen(int x, int y, long long breite,
+                                                     long long hoehe, qreal oberlaenge,
+                                                     const QString& text) {
+    if (breite <= 0 || hoehe <= 0) return;
+    Zeichnung::Text eintrag;
+    eintrag.kasten = QRectF(x, y, static_cast<qreal>(breite), static_cast<qreal>(hoehe));
+    eintrag.grundlinie = y + oberlaenge;
+    eintrag.text = text;
+    eintrag.schrift = Schrift;
+    eintrag.farbe = Farbwert(Schrift_Farbe);
+    eintrag.hintergrund = Farbwert(Pinsel_Farbe);
+    Aufzeichnen(std::move(eintrag), false);
+}
+
+Q_DECL_COLD_FUNCTION void Leinwand::Block_Aufzeichnen(const QRect& ziel) {
+    if (ziel.isEmpty()) return;
+    const bool deckt_alles = ziel == QRect(0, 0, breite_, hoehe_);
+    Aufzeichnen(Zeichnung::Block{QRectF(ziel), Ausschnitt(ziel)}, deckt_alles);
 }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "platform/zeichenbefehl.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QString>
+
+#include <vector>
 
 // A drawing surface over a QImage (Format_RGB32) with the pixel rules of the original
 // platform: pen width 1, no antialiasing, exact colours; lines include their start pixel and
@@ -44,6 +49,9 @@ public:
     // The colour at (x, y), read at the pixel's centre, as 0xffRRGGBB (compare with
     // QColor::rgb()); 0 outside the image.
     QRgb Pixel(int x, int y) const;
+    // The device pixels of the pixels in bereich that lie on the surface (between their
+    // mapped edges), devicePixelRatio the scale; an empty picture when none do.
+    QImage Ausschnitt(const QRect& bereich) const;
 
     QColor Stift_Farbe{Qt::black};   // pen: lines and ellipse outlines
     QColor Pinsel_Farbe{Qt::white};  // brush: FillRect, ellipse inside, text background
@@ -80,6 +88,20 @@ public:
     // setting again what was read from Bild().
     void Geraete_FillRect(int left, int top, int right, int bottom);
 
+    // The drawing protocol, for writing the picture again as vectors: while it runs, every
+    // drawing call above also appends what it drew (platform/zeichenbefehl.h) in the order
+    // drawn; so do Skala_Setzen (the surface black) and Groesse_Setzen (the new part black).
+    // Calls that draw nothing (a line of length 0, an empty rectangle, box or text) append
+    // nothing. A call that covers the whole surface (FillRect, Geraete_FillRect, BitBlt,
+    // Kopieren, Skala_Setzen) starts the protocol anew with itself, since nothing before it
+    // shows any more. What stood on the surface when the protocol started is not in it: start
+    // it on a black surface or clear the surface first.
+    // Off unless started; off, it costs each drawing call one branch.
+    void Protokoll_Starten(); // a protocol under way is dropped
+    // Stops the protocol and hands it over (empty when none ran).
+    std::vector<Zeichenbefehl> Protokoll_Beenden();
+    bool Protokoll_Laeuft() const { return protokoll_laeuft_; }
+
 private:
     QFont Schrift_Ohne_Glaettung() const;
     // The font of the text in device pixels: the surface's font scaled.
@@ -90,6 +112,22 @@ private:
     long long Mitte_X(long long x) const;
     long long Mitte_Y(long long y) const;
     long long Kante(long long k, int logisch, int geraet) const;
+    // Geraete_FillRect without the protocol, for FillRect.
+    void Geraete_Fuellen(int left, int top, int right, int bottom);
+    // BitBlt without the protocol.
+    void Block_Setzen(int x, int y, int breite, int hoehe, const Leinwand& quelle, int quelle_x,
+                      int quelle_y);
+
+    // The protocol's entries; only called while it runs.
+    void Aufzeichnen(Zeichenbefehl befehl, bool deckt_alles);
+    void Strecke_Aufzeichnen(int x, int y);
+    void Fuellung_Aufzeichnen(long long left, long long top, long long right, long long bottom,
+                              QRgb farbe);
+    void Geraete_Fuellung_Aufzeichnen(int left, int top, int right, int bottom);
+    void Ellipse_Aufzeichnen(int x1, int y1, int x2, int y2);
+    void Text_Aufzeichnen(int x, int y, long long breite, long long hoehe, qreal oberlaenge,
+                          const QString& text);
+    void Block_Aufzeichnen(const QRect& ziel);
 
     QImage bild_{0, 0, QImage::Format_RGB32};
     int breite_ = 0;
@@ -97,4 +135,6 @@ private:
     qreal skala_ = 1;
     long long stift_x_ = 0;
     long long stift_y_ = 0;
+    bool protokoll_laeuft_ = false;
+    std::vector<Zeichenbefehl> protokoll_;
 };

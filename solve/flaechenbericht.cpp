@@ -131,6 +131,7 @@ void Flaechenbericht_Schreiben(const Bericht_Eingaben& eingaben, Bericht_Ziel& z
     for (const Zeile& z : zeilen) {
         ziel.Zeile_Anfuegen("Xu  " + Bericht_Zahl(z.Von) + "  bis  " + "Xo  " +
                             Bericht_Zahl(z.Bis) + " : Fläche= " + Flaeche_Text(z.Flaeche));
+        ziel.Intervall_Melden(z.Von, z.Bis, z.Flaeche.Definiert);
         if (!z.Flaeche.Definiert) {
             definiert = false;
             if (std::find(gruende.begin(), gruende.end(), z.Flaeche.Grund) == gruende.end())

@@ -32,6 +32,9 @@ public:
     virtual ~Bericht_Ziel() = default;
     virtual void Leeren() = 0;
     virtual void Zeile_Anfuegen(const std::string& zeile) = 0; // UTF-8
+    // Each interval of the report as it is written, for a picture of the areas: its bounds
+    // and whether its area exists. Nothing by default.
+    virtual void Intervall_Melden(long double /*von*/, long double /*bis*/, bool /*definiert*/) {}
 };
 
 struct Bericht_Eingaben {

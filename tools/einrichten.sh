@@ -3,7 +3,7 @@
 # builds it in the given build folder. Usage: tools/einrichten.sh BUILD_DIR [cmake options]
 set -euo pipefail
 
-pakete=(g++ cmake ninja-build pkg-config qt6-base-dev libgl1-mesa-dev
+pakete=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl1-mesa-dev
         libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libasmjit-dev libmuparser-dev
         libmpfr-dev
         fonts-dejavu-core fonts-liberation locales

@@ -8,6 +8,7 @@
 #include "ui/formulare.h"
 #include "ui/gleichung_seite.h"
 #include "ui/plot_bild.h"
+#include "ui/plot_schattierung.h"
 #include "ui/plotter_seite.h"
 #include "ui/tform1.h"
 #include "ui/tform2.h"
@@ -39,6 +40,11 @@ public:
     void Zeile_Anfuegen(const std::string& zeile) override {
         liste_->addItem(QString::fromStdString(zeile));
     }
+    void Intervall_Melden(long double von, long double bis, bool definiert) override {
+        Intervalle.push_back({von, bis, definiert});
+    }
+
+    std::vector<Schattierung::Intervall> Intervalle;
 
 private:
     QListWidget* liste_;
@@ -103,5 +109,9 @@ void TForm2::AusgabeIntegralTimer() {
     eingaben.Liste_Voll = Schnittpunkte.Liste_Voll;
     Listen_Ziel ziel(Ausgabe_ListBox,
                      Formel_Hinweise(eingaben.F_Text, eingaben.G_Text, Anzahl_Gleichungen));
+    // A report that ends early leaves no areas to shade.
+    Form1->Plotter->Flaechen_Entfernen();
     Flaechenbericht_Schreiben(eingaben, ziel);
+    Form1->Plotter->Flaechen_Zeigen(
+        {std::move(ziel.Intervalle), Anzahl_Gleichungen, eingaben.F_Text, eingaben.G_Text});
 }

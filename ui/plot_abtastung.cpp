@@ -8,24 +8,23 @@
 #include <cerrno>
 #include <cstdlib>
 
-int Zeile_Berechnen(long double wert, long double massstab) noexcept {
-    const long double zeile = wert * massstab;
+int Zeile_Berechnen(long double wert, long double massstab, long double mitte_y) noexcept {
+    const long double zeile = (wert - mitte_y) * massstab;
     if (zeile > Zeilen_Grenze) return Zeilen_Grenze;
     if (zeile < -Zeilen_Grenze) return -Zeilen_Grenze;
     return static_cast<int>(zeile);
 }
 
-Abtastwert Abtasten(Formel& formel, long double x, long double massstab) {
+Abtastwert Abtasten(Formel& formel, long double x, long double massstab, long double mitte_y) {
     errno = 0;
     formel.X = x;
     const long double wert = formel.Auswerten();
     if (Fehlschlag_Von(formel.Fehler, errno, wert) != Fehlschlag::Keiner) return {};
-    return {true, Zeile_Berechnen(wert, massstab), wert};
+    return {true, Zeile_Berechnen(wert, massstab, mitte_y), wert};
 }
 
 Kurvenwerte Kurve_Abtasten(Formel& formel, const Kompilat* kompilat, int ursprung,
-                           long double massstab) {
-    const long double schritt = 1 / massstab;
+                           const Plot_Ansicht& ansicht) {
     const int anzahl = 2 * ursprung + 1;
     Kurvenwerte kurve;
     kurve.Werte.resize(static_cast<std::size_t>(anzahl));
@@ -37,14 +36,15 @@ Kurvenwerte Kurve_Abtasten(Formel& formel, const Kompilat* kompilat, int ursprun
         long double wert[Reihe_Laenge];
         unsigned char gescheitert[Reihe_Laenge] = {};
         for (int i = 0; i < n; ++i)
-            x[i] = (von + i - ursprung) * schritt;
+            x[i] = ansicht.X_Bei(von + i - ursprung);
         Reihe_Auswerten(formel, kompilat, x, n, wert, gescheitert, speicher);
         for (int i = 0; i < n; ++i) {
             const auto stelle = static_cast<std::size_t>(von + i);
             if (gescheitert[i] == static_cast<unsigned char>(Fehlschlag::Gleitkomma))
                 kurve.Fehler[stelle] = true;
             else if (gescheitert[i] == 0)
-                kurve.Werte[stelle] = {true, Zeile_Berechnen(wert[i], massstab), wert[i]};
+                kurve.Werte[stelle] = {
+                    true, Zeile_Berechnen(wert[i], ansicht.Massstab, ansicht.Mitte_Y), wert[i]};
         }
     }
     return kurve;

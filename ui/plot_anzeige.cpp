@@ -2,19 +2,21 @@
 #include "solve/runden.h"
 #include "solve/text/umwandlung.h"
 #include "ui/formulare.h"
+#include "ui/plot_ablesen.h"
 #include "ui/plot_bild.h"
 #include "ui/plotter_seite.h"
 #include "ui/schriften.h"
 #include "ui/tform2.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
+#include <QToolTip>
+
+#include <cmath>
 
 void Plotter_Seite::Plot_ImageMouseMove(int X, int Y) {
-    const double x = static_cast<double>((X - Ursprung) / Massstab);
-    const double y = static_cast<double>((Ursprung - Y) / Massstab);
-    const double x_gerundet = static_cast<double>(Runden(x, 2));
-    const double y_gerundet = static_cast<double>(Runden(y, 2));
 
     Kreuz_Entfernen();
     Leinwand& flaeche = Plot_Image->Flaeche;
@@ -28,8 +30,48 @@ void Plotter_Seite::Plot_ImageMouseMove(int X, int Y) {
     kreuz_ = QPoint(X, Y);
     Kreuz_Auffrischen(kreuz_);
 
-    StaticText1->setText(QString::fromStdString(FloatToStr(x_gerundet)));
-    StaticText2->setText(QString::fromStdString(FloatToStr(y_gerundet)));
+    StaticText1->setText(Ablesen(Ansicht, X - Ursprung, true));
+    StaticText2->setText(Ablesen(Ansicht, Ursprung - Y, false));
+
+    // A marked point under the cursor names itself.
+    const QString marke = Marke_Bei(X, Y);
+    if (!marke.isEmpty()) {
+        QToolTip::showText(Plot_Image->mapToGlobal(QPoint(X, Y)), marke, Plot_Image);
+        marke_gezeigt_ = true;
+    } else if (marke_gezeigt_) {
+        QToolTip::hideText();
+        marke_gezeigt_ = false;
+    }
+}
+
+void Plotter_Seite::Plot_ImageWheel(int X, int Y, int achtel) {
+    const long double faktor = std::pow(1.1L, achtel / 120.0L);
+    Ansicht = Ansicht.Gezoomt(faktor, X - Ursprung, Ursprung - Y);
+    Zeichnen_ButtonClick();
+    Plot_ImageMouseMove(X, Y);
+}
+
+void Plotter_Seite::Plot_ImageZiehen(int dx, int dy) {
+    Ansicht = Ansicht.Verschoben(dx, -dy);
+    Zeichnen_ButtonClick();
+}
+
+void Plotter_Seite::Ansicht_ButtonClick() {
+    Ansicht = Voreinstellung();
+    Zeichnen_ButtonClick();
+    Mitte_Zeigen();
+}
+
+QRect Plotter_Seite::Sichtbar() const {
+    const QWidget* sicht = ScrollBox1->viewport();
+    return QRect(Plot_Image->mapFrom(sicht, QPoint(0, 0)), sicht->size())
+        .intersected(Plot_Image->rect());
+}
+
+void Plotter_Seite::Mitte_Zeigen() {
+    const QSize sicht = ScrollBox1->viewport()->size();
+    ScrollBox1->horizontalScrollBar()->setValue(Ursprung - sicht.width() / 2);
+    ScrollBox1->verticalScrollBar()->setValue(Ursprung - sicht.height() / 2);
 }
 
 void Plotter_Seite::Plot_ImageMouseLeave() {
@@ -77,6 +119,7 @@ void Plotter_Seite::Groesse_TrackBarChange() {
         Vergroesser_StaticText->setText("10");
         break;
     }
+    Ansicht = Voreinstellung();
     Zeichnen_ButtonClick();
 }
 

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -55,8 +56,45 @@ void Plot_Bild::paintEvent(QPaintEvent* ereignis) {
 void Plot_Bild::mouseMoveEvent(QMouseEvent* ereignis) {
     // The pixel under the cursor, also for fractional positions of scaled screens.
     const QPointF ort = ereignis->position();
+    if (zug_ && (ereignis->buttons() & Qt::LeftButton)) {
+        const QPoint jetzt = ort.toPoint();
+        const QPoint weg = jetzt - *zug_;
+        zug_ = jetzt;
+        if (!weg.isNull()) emit Gezogen(weg.x(), weg.y());
+    }
     emit Maus_Bewegt(static_cast<int>(std::floor(ort.x())), static_cast<int>(std::floor(ort.y())));
     QWidget::mouseMoveEvent(ereignis);
+}
+
+void Plot_Bild::wheelEvent(QWheelEvent* ereignis) {
+    const QPointF ort = ereignis->position();
+    const int achtel = ereignis->angleDelta().y();
+    // Taken here: the scroll area around the image would scroll it instead.
+    ereignis->accept();
+    if (achtel != 0)
+        emit Rad(static_cast<int>(std::floor(ort.x())), static_cast<int>(std::floor(ort.y())),
+                 achtel);
+}
+
+void Plot_Bild::mousePressEvent(QMouseEvent* ereignis) {
+    if (ereignis->button() == Qt::LeftButton) {
+        zug_ = ereignis->position().toPoint();
+        setCursor(Qt::ClosedHandCursor);
+    }
+    QWidget::mousePressEvent(ereignis);
+}
+
+void Plot_Bild::mouseReleaseEvent(QMouseEvent* ereignis) {
+    if (ereignis->button() == Qt::LeftButton) {
+        zug_.reset();
+        setCursor(Qt::CrossCursor);
+    }
+    QWidget::mouseReleaseEvent(ereignis);
+}
+
+void Plot_Bild::mouseDoubleClickEvent(QMouseEvent* ereignis) {
+    if (ereignis->button() == Qt::LeftButton) emit Doppelklick();
+    QWidget::mouseDoubleClickEvent(ereignis);
 }
 
 void Plot_Bild::leaveEvent(QEvent* ereignis) {

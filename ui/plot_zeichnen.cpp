@@ -1,10 +1,11 @@
 // Drawing the plot: clearing, axes and the curves of the checked formulas.
 #include "engine/auswertung/formel.h"
-#include "engine/sprache/hinweise.h"
 #include "engine/maschinen_code/kompilat.h"
+#include "engine/sprache/hinweise.h"
 #include "ui/plot_abtastung.h"
 #include "ui/plot_bild.h"
 #include "ui/plot_farben.h"
+#include "ui/plot_spitzen.h"
 #include "ui/plotter_seite.h"
 #include "ui/schriften.h"
 
@@ -50,7 +51,16 @@ void Plotter_Seite::LinienPunkte_RadioButtonClick() {
 void Plotter_Seite::Zeichnen_ButtonClick() {
     Flaeche_Leeren();
     try {
-        Achsen_Auf_Schwarz(static_cast<int>(Massstab));
+        const bool schattiert = Flaechen_Gueltig();
+        if (schattiert) Flaechen_Schattieren();
+        // A track-bar preset keeps its picture; any other view gets axes with steps that fit it.
+        // The stored axes fit only a black surface.
+        if (Ansicht != Voreinstellung())
+            Achsen_Frei_Zeichnen();
+        else if (schattiert)
+            Achsen_Zeichnen(static_cast<int>(Massstab));
+        else
+            Achsen_Auf_Schwarz(static_cast<int>(Massstab));
         QString texte[Formel_Anzahl + 1];
         for (int i = 1; i <= Formel_Anzahl; ++i)
             texte[i] = Formel_Edit[i]->text();
@@ -60,6 +70,7 @@ void Plotter_Seite::Zeichnen_ButtonClick() {
             else
                 Formel_Markieren(i, {});
         }
+        Marken_Nach_Zeichnen();
     } catch (...) {
         Hintergrund_Leeren();
         throw;
@@ -70,6 +81,11 @@ void Plotter_Seite::Zeichnen_ButtonClick() {
 void Plotter_Seite::Achsen_Auf_Schwarz(int a) {
     Leinwand& flaeche = Plot_Image->Flaeche;
     abweichung_ = Abweichung::Unbekannt;
+    // A picture recorded for a vector copy needs its axes as lines and text, not as pixels.
+    if (flaeche.Protokoll_Laeuft()) {
+        Achsen_Zeichnen(a);
+        return;
+    }
     if (achsen_muster_.Setzen(flaeche, a)) return;
     Achsen_Zeichnen(a);
     achsen_muster_.Aufnehmen(flaeche, a);
@@ -95,23 +111,29 @@ void Plotter_Seite::Kurve_Zeichnen(int nummer, const QString& text) {
     flaeche.Stift_Farbe = Kurven_Farbe(nummer);
     flaeche.Pinsel_Farbe = Kurven_Farbe(nummer);
     const bool linien = Linien_RadioButton->isChecked();
-    const long double schritt = 1 / Massstab;
     const auto kompilat = Kompilat::Erzeugen(Plot_Formel);
-    const Kurvenwerte kurve = Kurve_Abtasten(Plot_Formel, kompilat.get(), Ursprung, Massstab);
+    const Kurvenwerte kurve = Kurve_Abtasten(Plot_Formel, kompilat.get(), Ursprung, Ansicht);
+    const std::vector<Spitze> spitzen = Spitzen_Finden(Plot_Formel, kurve, Ursprung, Ansicht);
+    auto naechste_spitze = spitzen.begin();
     Abtastwert vorher;
     long double x_vorher = 0;
     for (int j = -Ursprung; j <= Ursprung; ++j) {
-        const long double x = j * schritt;
+        const long double x = Ansicht.X_Bei(j);
         const auto stelle = static_cast<std::size_t>(j + Ursprung);
         // A fault is raised by the single evaluation, here, where the draw stops.
-        const Abtastwert wert =
-            kurve.Fehler[stelle] ? Abtasten(Plot_Formel, x, Massstab) : kurve.Werte[stelle];
+        const Abtastwert wert = kurve.Fehler[stelle]
+                                    ? Abtasten(Plot_Formel, x, Ansicht.Massstab, Ansicht.Mitte_Y)
+                                    : kurve.Werte[stelle];
         if (j == -Ursprung) {
             Startpunkt_Setzen(j, wert.K);
         } else if (linien && wert.Definiert && vorher.Definiert &&
                    Pol_Zwischen(Plot_Formel, x_vorher, vorher, x, wert)) {
             Linie_Aktiv = 0; // the line starts anew at this sample
         }
+        // A peak between the previous sample and this one is drawn on the way.
+        for (; naechste_spitze != spitzen.end() && naechste_spitze->X < x; ++naechste_spitze)
+            if (naechste_spitze->X > x_vorher && vorher.Definiert && wert.Definiert)
+                Kurvenpunkt_Zeichnen(naechste_spitze->J, naechste_spitze->K, true);
         Kurvenpunkt_Zeichnen(j, wert.K, wert.Definiert);
         vorher = wert;
         x_vorher = x;

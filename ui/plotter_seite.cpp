@@ -6,6 +6,7 @@
 #include "ui/plot_farben.h"
 #include "ui/schriften.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -104,10 +105,31 @@ void Plotter_Seite::Anordnen() {
     eingabe->addWidget(Button1);
     eingabe->addStretch(1);
 
+    // Below the plot what acts on the picture itself.
+    Ansicht_Button = Knopf(this, "Ansicht zurücksetzen", 130);
+    Ansicht_Button->setToolTip("Zurück zur Skala des Schiebers, der Ursprung in der Mitte "
+                               "(auch: Doppelklick in die Zeichnung)");
+    Markieren_CheckBox = new QCheckBox("Punkte markieren", this);
+    Markieren_CheckBox->setToolTip("Nullstellen, Schnittpunkte und Extrema der angehakten "
+                                   "Formeln im sichtbaren Bereich");
+    Marken_Suche = new Punkt_Suche(this);
+    Wertetabelle_Button = Knopf(this, "Wertetabelle …", 110);
+    Bild_Button = Knopf(this, "Bild speichern …", 110);
+    Werkzeuge = new QHBoxLayout;
+    Werkzeuge->addWidget(Ansicht_Button);
+    Werkzeuge->addSpacing(12);
+    Werkzeuge->addWidget(Markieren_CheckBox);
+    Werkzeuge->addStretch(1);
+    Werkzeuge->addWidget(Wertetabelle_Button);
+    Werkzeuge->addWidget(Bild_Button);
+    auto* zeichnung = new QVBoxLayout;
+    zeichnung->addWidget(ScrollBox1, 1);
+    zeichnung->addLayout(Werkzeuge);
+
     // The plot takes all the room the inputs leave.
     auto* seite = new QHBoxLayout(this);
     seite->setContentsMargins(4, 4, 4, 4);
-    seite->addWidget(ScrollBox1, 1);
+    seite->addLayout(zeichnung, 1);
     seite->addWidget(Eingabe_GroupBox);
 }
 
@@ -204,6 +226,28 @@ void Plotter_Seite::Verbinden_Alle() {
     // Drawn anew at the screen's pixel ratio when the window first shows or moves screens.
     Verbinden(Plot_Image, &Plot_Bild::Skala_Geaendert, this, &Plotter_Seite::Skala_Anpassen);
     Verbinden(Button1, &QPushButton::clicked, this, &Plotter_Seite::Button1Click);
+    Verbinden(Plot_Image, &Plot_Bild::Rad, this, &Plotter_Seite::Plot_ImageWheel);
+    Verbinden(Plot_Image, &Plot_Bild::Gezogen, this, &Plotter_Seite::Plot_ImageZiehen);
+    Verbinden(Plot_Image, &Plot_Bild::Doppelklick, this, &Plotter_Seite::Ansicht_ButtonClick);
+    Verbinden(Ansicht_Button, &QPushButton::clicked, this, &Plotter_Seite::Ansicht_ButtonClick);
+    Verbinden(Bild_Button, &QPushButton::clicked, this, &Plotter_Seite::Bild_ButtonClick);
+    Verbinden(Wertetabelle_Button, &QPushButton::clicked, this,
+              &Plotter_Seite::Wertetabelle_ButtonClick);
+    Verbinden(Markieren_CheckBox, &QCheckBox::toggled, this, &Plotter_Seite::Zeichnen_ButtonClick);
+    Verbinden(Marken_Suche, &Punkt_Suche::Fertig, this,
+              [this](std::vector<Markierter_Punkt> punkte, quint64) {
+                  Marken_Erhalten(std::move(punkte));
+              });
+    // The plot's own menu: the picture to take away, and the way back to the preset.
+    Plot_Image->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto eintrag = [this](const QString& text, auto handler) {
+        auto* aktion = new QAction(text, Plot_Image);
+        Verbinden(aktion, &QAction::triggered, this, handler);
+        Plot_Image->addAction(aktion);
+    };
+    eintrag("Bild kopieren", &Plotter_Seite::Bild_Kopieren_Click);
+    eintrag("Bild speichern …", &Plotter_Seite::Bild_ButtonClick);
+    eintrag("Ansicht zurücksetzen", &Plotter_Seite::Ansicht_ButtonClick);
     // Return in a formula draws, as "Zeichnen" does.
     for (int i = 1; i <= Formel_Anzahl; ++i)
         connect(Formel_Edit[i], &QLineEdit::returnPressed, Zeichnen_Button, &QPushButton::click);
@@ -237,6 +281,7 @@ void Plotter_Seite::Flaeche_Einrichten() {
     flaeche.FillRect(Plot_Rechteck.Links, Plot_Rechteck.Oben, Plot_Rechteck.Rechts,
                      Plot_Rechteck.Unten);
     Massstab = 30;
+    Ansicht = Voreinstellung();
     Vergroesser_StaticText->setText("10");
     Hintergrund_Bitmap.Groesse_Setzen(flaeche.Breite(), flaeche.Hoehe());
 }

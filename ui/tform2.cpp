@@ -202,6 +202,12 @@ void TForm2::Verbinden_Alle() {
     new Eingabe_Filter(
         Xp_Edit, [this](QChar& key) { Xp_EditKeyPress(key); }, nullptr);
 
+    // The shaded areas belong to the bounds of the report that drew them.
+    for (QLineEdit* grenze : {Xu_Edit, Xo_Edit})
+        connect(grenze, &QLineEdit::textEdited, this, [] {
+            if (Form1 != nullptr) Form1->Plotter->Flaechen_Entfernen();
+        });
+
     // Return in any edit starts the calculation, as "Integral_Berechen" does.
     for (QLineEdit* edit : {G1_Edit, G2_Edit, Xu_Edit, Xo_Edit, Xp_Edit})
         connect(edit, &QLineEdit::returnPressed, Integral_BerechenButton, &QPushButton::click);

@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(seite->Button1->text(), QString("Integral-. und Differenzialrechnung"));
         // The plot fills the page beside the inputs, with the origin in the middle of the view.
         QVERIFY(seite->ScrollBox1->width() >= 669);
-        QVERIFY(seite->ScrollBox1->height() >= 652);
+        QVERIFY(seite->ScrollBox1->height() >= 600);
         QVERIFY(seite->ScrollBox1->geometry().right() < seite->Eingabe_GroupBox->x());
         const QWidget* sicht = seite->ScrollBox1->viewport();
         const QPoint mitte = seite->Plot_Image->mapFrom(sicht, sicht->rect().center());

@@ -421,6 +421,10 @@ private slots:
                                                     p->Clr_Button,
                                                     p->Groesse_TrackBar,
                                                     p->Button1,
+                                                    p->Ansicht_Button,
+                                                    p->Markieren_CheckBox,
+                                                    p->Wertetabelle_Button,
+                                                    p->Bild_Button,
                                                     reiter,
                                                     p->ScrollBox1};
 

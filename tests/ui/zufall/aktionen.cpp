@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +31,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <array>
 #include <random>
@@ -117,7 +119,8 @@ std::vector<QAbstractButton*> Knoepfe() {
                     g->Schrittweiter_Items[1], g->Schrittweiter_Items[2], p->Zeichnen_Button,
                     p->Clr_Button, p->Linien_RadioButton, p->Punkte_RadioButton, p->Button1,
                     s->Berechen_XYZ, s->Beispiel_XYZ, s->Tabelle_Loeschen, s->Liste_Loeschen,
-                    Form2->NrGleichung_Items[0], Form2->NrGleichung_Items[1], Form2->Copy_Button});
+                    Form2->NrGleichung_Items[0], Form2->NrGleichung_Items[1], Form2->Copy_Button,
+                    p->Ansicht_Button});
     for (int i = 1; i <= Plotter_Seite::Formel_Anzahl; ++i)
         knoepfe.push_back(p->Formel_CheckBox[i]);
     for (QRadioButton* item : s->Anzahl_RadioButton_Items)
@@ -125,7 +128,7 @@ std::vector<QAbstractButton*> Knoepfe() {
     return knoepfe;
 }
 
-constexpr int Knopf_Anzahl = 16 + 17 + 6 + System_Seite::Anzahl_Items;
+constexpr int Knopf_Anzahl = 16 + 18 + 6 + System_Seite::Anzahl_Items;
 
 // ---- Texts --------------------------------------------------------------------------------------
 
@@ -323,15 +326,38 @@ void Taste(const Aktion& a) {
     QTest::keyClick(edit, tasten[a.Zahl % 5]);
 }
 
+// Moves over the plot, and now and then a turn of the wheel, a drag or a double-click.
 void Maus_Bewegen(const Aktion& a, void (*warten)(int)) {
     Plot_Bild* bild = Form1->Plotter->Plot_Image;
     if (!Erreichen(bild)) return;
     Wuerfel w(a.Saat);
+    const auto maus = [bild](QEvent::Type art, QPointF ort, Qt::MouseButton knopf,
+                             Qt::MouseButtons knoepfe) {
+        QMouseEvent ereignis(art, ort, bild->mapToGlobal(ort), knopf, knoepfe, Qt::NoModifier);
+        QApplication::sendEvent(bild, &ereignis);
+    };
     for (int i = 0; i < a.Zahl; ++i) {
         const QPointF ort(w.Bis(bild->width()), w.Bis(bild->height()));
-        QMouseEvent bewegung(QEvent::MouseMove, ort, bild->mapToGlobal(ort), Qt::NoButton,
-                             Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(bild, &bewegung);
+        const int art = w.Bis(100);
+        if (art < 60) {
+            maus(QEvent::MouseMove, ort, Qt::NoButton, Qt::NoButton);
+        } else if (art < 80) {
+            const int achtel = w.Zwischen(-4, 4) * 120 + (w.Chance(20) ? w.Zwischen(-60, 60) : 0);
+            QWheelEvent rad(ort, bild->mapToGlobal(ort), QPoint(), QPoint(0, achtel), Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(bild, &rad);
+        } else if (art < 95) {
+            maus(QEvent::MouseButtonPress, ort, Qt::LeftButton, Qt::LeftButton);
+            QPointF weiter = ort;
+            for (int schritt = w.Zwischen(1, 5); schritt > 0; --schritt) {
+                weiter += QPointF(w.Zwischen(-80, 80), w.Zwischen(-80, 80));
+                maus(QEvent::MouseMove, weiter, Qt::NoButton, Qt::LeftButton);
+                warten(0);
+            }
+            maus(QEvent::MouseButtonRelease, weiter, Qt::LeftButton, Qt::NoButton);
+        } else {
+            maus(QEvent::MouseButtonDblClick, ort, Qt::LeftButton, Qt::LeftButton);
+        }
         warten(0);
     }
     QEvent verlassen(QEvent::Leave);
@@ -371,6 +397,29 @@ void Menue_Waehlen(const Aktion& a) {
         Form1->Hilfe_MenuItem->trigger();
         Form1->Hilfe->close();
         break;
+    case 5:
+        // The value table of the checked formulas, opened and closed again.
+        if (!Erreichen(Form1->Plotter->Wertetabelle_Button)) break;
+        QTest::mouseClick(Form1->Plotter->Wertetabelle_Button, Qt::LeftButton);
+        if (auto* tabelle = Form1->Plotter->findChild<QDialog*>("Wertetabelle")) tabelle->close();
+        break;
+    case 6: {
+        // The picture saved as PNG or SVG into the run's folder, or copied.
+        if (!Erreichen(Form1->Plotter->Bild_Button)) break;
+        static QTemporaryDir ordner;
+        Wuerfel w(a.Saat);
+        const int art = w.Bis(3);
+        if (art == 2) {
+            Form1->Plotter->Bild_Kopieren_Click();
+            break;
+        }
+        const QString pfad = ordner.filePath(art == 0 ? "plot.png" : "plot.svg");
+        Speichern_Hook vorher = Speichern_Hook_Setzen(
+            [pfad](const QString&, const QString&, const QString&) { return pfad; });
+        QTest::mouseClick(Form1->Plotter->Bild_Button, Qt::LeftButton);
+        Speichern_Hook_Setzen(std::move(vorher));
+        break;
+    }
     default:
         Form1->Ueber_MenuItem->trigger();
         break;
@@ -467,7 +516,7 @@ Aktion Aktion_Ziehen(std::uint64_t saat, int nummer) {
         a.Zahl = w.Zwischen(0, 300);
     } else {
         a.Art = Aktions_Art::Menue;
-        a.Zahl = w.Bis(5);
+        a.Zahl = w.Bis(7);
         a.Saat = w.Roh();
     }
     return a;

@@ -19,7 +19,7 @@ enum class Aktions_Art {
     Taste,          // Return, Escape or Tab in an edit
     Seite_Wechseln, // a tab of the main window
     Massstab,       // the plotter's scale slider
-    Maus_Bewegen,   // the mouse over the plot, then out of it
+    Maus_Bewegen,   // the mouse over the plot (moves, wheel, drags, double-clicks), then out
     Warten,         // the user does nothing for a while
     Dialog_Schliessen,
     Fenster_Schliessen, // the main window closed, and the program started again at once
