@@ -192,8 +192,35 @@ void Leinwand::LineTo(int x, int y) {
     const long long y0 = Mitte_Y(stift_y_);
     stift_x_ = x;
     stift_y_ = y;
-    const long long dx = Mitte_X(x) - x0;
-    const long long dy = Mitte_Y(y) - y0;
+    Geraete_Strecke(x0, y0, Mitte_X(x), Mitte_Y(y));
+}
+
+QPoint Leinwand::Geraete_Punkt(int x, int y) const {
+    return {static_cast<int>(Mitte_X(x)), static_cast<int>(Mitte_Y(y))};
+}
+
+void Leinwand::Geraete_MoveTo(long long x, long long y) {
+    geraete_x_ = x;
+    geraete_y_ = y;
+}
+
+void Leinwand::Geraete_LineTo(long long x, long long y) {
+    if (protokoll_laeuft_ && (x != geraete_x_ || y != geraete_y_)) [[unlikely]] {
+        const auto logisch = [this](long long d) { return (d + 0.5) / skala_ - 0.5; };
+        Aufzeichnen(Zeichnung::Strecke{QPointF(logisch(geraete_x_), logisch(geraete_y_)),
+                                       QPointF(logisch(x), logisch(y)), Farbwert(Stift_Farbe)},
+                    false);
+    }
+    const long long x0 = geraete_x_;
+    const long long y0 = geraete_y_;
+    geraete_x_ = x;
+    geraete_y_ = y;
+    Geraete_Strecke(x0, y0, x, y);
+}
+
+void Leinwand::Geraete_Strecke(long long x0, long long y0, long long x1, long long y1) {
+    const long long dx = x1 - x0;
+    const long long dy = y1 - y0;
     const bool steil = std::llabs(dy) > std::llabs(dx);
     // Bresenham along the major axis: step i (0 <= i < n) sets the pixel at major coordinate
     // a0 + s_a * i and minor coordinate b0 + s_b * versatz(i), the minor offset rounded to

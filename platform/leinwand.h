@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -87,6 +88,12 @@ public:
     // FillRect in device pixels, left <= x < right, top <= y < bottom of the picture: for
     // setting again what was read from Bild().
     void Geraete_FillRect(int left, int top, int right, int bottom);
+    // Lines in device pixels, for a curve sampled at every device column: the device centre
+    // of pixel (x, y), and a pen of its own that MoveTo and LineTo leave alone. The same
+    // rule as LineTo (start pixel drawn, end pixel not); recorded in pixels like LineTo.
+    QPoint Geraete_Punkt(int x, int y) const;
+    void Geraete_MoveTo(long long x, long long y);
+    void Geraete_LineTo(long long x, long long y);
 
     // The drawing protocol, for writing the picture again as vectors: while it runs, every
     // drawing call above also appends what it drew (platform/zeichenbefehl.h) in the order
@@ -103,6 +110,8 @@ public:
     bool Protokoll_Laeuft() const { return protokoll_laeuft_; }
 
 private:
+    // Bresenham between two device pixels, the end excluded, clipped to the picture.
+    void Geraete_Strecke(long long x0, long long y0, long long x1, long long y1);
     QFont Schrift_Ohne_Glaettung() const;
     // The font of the text in device pixels: the surface's font scaled.
     QFont Geraete_Schrift() const;
@@ -135,6 +144,8 @@ private:
     qreal skala_ = 1;
     long long stift_x_ = 0;
     long long stift_y_ = 0;
+    long long geraete_x_ = 0;
+    long long geraete_y_ = 0;
     bool protokoll_laeuft_ = false;
     std::vector<Zeichenbefehl> protokoll_;
 };

@@ -111,21 +111,44 @@ void Plotter_Seite::Kurve_Zeichnen(int nummer, const QString& text) {
     flaeche.Stift_Farbe = Kurven_Farbe(nummer);
     flaeche.Pinsel_Farbe = Kurven_Farbe(nummer);
     const bool linien = Linien_RadioButton->isChecked();
+    // On a scaled screen a line is sampled at every device column and drawn in device pixels;
+    // the columns are then counted from the device centre of the middle pixel.
+    const bool fein = linien && flaeche.Skala() > 1;
+    const QPoint mitte = flaeche.Geraete_Punkt(Ursprung, Ursprung);
+    const int ursprung = fein ? mitte.x() : Ursprung;
+    Plot_Ansicht ansicht = Ansicht;
+    if (fein) ansicht.Massstab = Ansicht.Massstab * flaeche.Skala();
+    const auto punkt = [&](int j, int k, bool definiert) {
+        if (!fein) return Kurvenpunkt_Zeichnen(j, k, definiert);
+        abweichung_ = Abweichung::Unbekannt;
+        const long long spalte = mitte.x() + static_cast<long long>(j);
+        const long long zeile = mitte.y() - static_cast<long long>(k);
+        if (definiert && Linie_Aktiv != 0) {
+            flaeche.Geraete_LineTo(spalte, zeile);
+        } else {
+            flaeche.Geraete_MoveTo(spalte, zeile);
+            Linie_Aktiv = definiert ? 1 : 0;
+        }
+    };
+
     const auto kompilat = Kompilat::Erzeugen(Plot_Formel);
-    const Kurvenwerte kurve = Kurve_Abtasten(Plot_Formel, kompilat.get(), Ursprung, Ansicht);
-    const std::vector<Spitze> spitzen = Spitzen_Finden(Plot_Formel, kurve, Ursprung, Ansicht);
+    const Kurvenwerte kurve = Kurve_Abtasten(Plot_Formel, kompilat.get(), ursprung, ansicht);
+    const std::vector<Spitze> spitzen = Spitzen_Finden(Plot_Formel, kurve, ursprung, ansicht);
     auto naechste_spitze = spitzen.begin();
     Abtastwert vorher;
     long double x_vorher = 0;
-    for (int j = -Ursprung; j <= Ursprung; ++j) {
-        const long double x = Ansicht.X_Bei(j);
-        const auto stelle = static_cast<std::size_t>(j + Ursprung);
+    for (int j = -ursprung; j <= ursprung; ++j) {
+        const long double x = ansicht.X_Bei(j);
+        const auto stelle = static_cast<std::size_t>(j + ursprung);
         // A fault is raised by the single evaluation, here, where the draw stops.
         const Abtastwert wert = kurve.Fehler[stelle]
-                                    ? Abtasten(Plot_Formel, x, Ansicht.Massstab, Ansicht.Mitte_Y)
+                                    ? Abtasten(Plot_Formel, x, ansicht.Massstab, ansicht.Mitte_Y)
                                     : kurve.Werte[stelle];
-        if (j == -Ursprung) {
-            Startpunkt_Setzen(j, wert.K);
+        if (j == -ursprung) {
+            if (fein)
+                flaeche.Geraete_MoveTo(mitte.x() + j, mitte.y() - static_cast<long long>(wert.K));
+            else
+                Startpunkt_Setzen(j, wert.K);
         } else if (linien && wert.Definiert && vorher.Definiert &&
                    Pol_Zwischen(Plot_Formel, x_vorher, vorher, x, wert)) {
             Linie_Aktiv = 0; // the line starts anew at this sample
@@ -133,8 +156,8 @@ void Plotter_Seite::Kurve_Zeichnen(int nummer, const QString& text) {
         // A peak between the previous sample and this one is drawn on the way.
         for (; naechste_spitze != spitzen.end() && naechste_spitze->X < x; ++naechste_spitze)
             if (naechste_spitze->X > x_vorher && vorher.Definiert && wert.Definiert)
-                Kurvenpunkt_Zeichnen(naechste_spitze->J, naechste_spitze->K, true);
-        Kurvenpunkt_Zeichnen(j, wert.K, wert.Definiert);
+                punkt(naechste_spitze->J, naechste_spitze->K, true);
+        punkt(j, wert.K, wert.Definiert);
         vorher = wert;
         x_vorher = x;
     }

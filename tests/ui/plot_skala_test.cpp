@@ -189,21 +189,21 @@ private slots:
             QVERIFY(In_Spalte(Grau, daneben) < 100);
         }
 
-        // The curve: each sample's pixel at its device centre.
+        // The curve: sampled at every device column, each sample's device pixel drawn.
         Formel formel{};
         formel.Text_Setzen("x^3-x^2-6x");
         formel.Uebersetzen();
+        const long double geraete_massstab = 2 * Seite()->Massstab;
+        const int mitte = 2 * Ursprung + 1;
         int proben = 0;
-        for (int j = -Ursprung + 1; j < Ursprung; ++j) {
-            const Abtastwert wert =
-                Abtasten(formel, j * (1 / Seite()->Massstab), Seite()->Massstab);
-            const int zeile = Ursprung - wert.K;
-            if (!wert.Definiert || zeile < 0 || zeile >= Groesse) continue;
-            QCOMPARE(Geraetepixel(2 * (Ursprung + j) + 1, 2 * zeile + 1), Gelb);
-            QCOMPARE(Pixel(Ursprung + j, zeile), Gelb);
+        for (int j = -mitte + 1; j < mitte - 1; ++j) {
+            const Abtastwert wert = Abtasten(formel, j * (1 / geraete_massstab), geraete_massstab);
+            const int zeile = mitte - wert.K;
+            if (!wert.Definiert || zeile < 0 || zeile >= 2 * Groesse) continue;
+            QCOMPARE(Geraetepixel(mitte + j, zeile), Gelb);
             ++proben;
         }
-        QVERIFY(proben > 100);
+        QVERIFY(proben > 200);
         // Twice as long in device pixels and as thin: twice the pixels of scale 1, where
         // doubling each pixel would give four times as many.
         const int gelb_eins = Zaehlen(eins, Gelb);
