@@ -241,6 +241,20 @@ private slots:
             QVERIFY(Pixel(spalte, Ursprung - 31) != Gelb);
     }
 
+    // A spike between two samples that are far apart on the screen although neither is a
+    // turn of the samples: 40x rises 40 rows from x = 1/30 to 2/30, and at x = 0,05 a spike
+    // reaches 12 (row 360). Sampling between the two finds it.
+    void spitze_zwischen_weit_getrennten_proben() {
+        Nur_y1("40*x+10/(1+10^8*(x-0,05)^2)");
+        Seite()->Zeichnen_ButtonClick();
+        bool oben = false;
+        for (int spalte = Ursprung + 1; spalte <= Ursprung + 2; ++spalte)
+            oben = oben || Pixel(spalte, Ursprung - 360) == Gelb;
+        QVERIFY(oben);
+        QVERIFY(Pixel(Ursprung + 1, Ursprung - 362) != Gelb);
+        QVERIFY(Pixel(Ursprung + 2, Ursprung - 362) != Gelb);
+    }
+
     // The labels of a free view: steps of 1, 2 or 5 times a power of ten, decimal comma.
     void beschriftung() {
         QCOMPARE(Raster_Anfang(30, 40).Wert, 2.0L);
