@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/auswertung/formel.h"
+
+#include <arb.h>
+
+// The recorded program of a formula (engine/auswertung/programm.h) run on a ball of x with
+// Arb's ball arithmetic, with its derivative by forward mode: the ground on which a search
+// can prove a root instead of only finding one. The contract: docs/auswerter.md.
+
+// The precision of the balls, in bits: twice the extended mantissa, so that the balls stay
+// narrow beside the rounding of the 80-bit evaluator that they have to enclose.
+constexpr slong Ball_Genauigkeit = 128;
+
+// One closed interval of reals as an Arb ball, owned as a value.
+class Ball {
+public:
+    Ball() noexcept { arb_init(b_); }
+    Ball(const Ball& anderer) {
+        arb_init(b_);
+        arb_set(b_, anderer.b_);
+    }
+    Ball(Ball&& anderer) noexcept {
+        arb_init(b_);
+        arb_swap(b_, anderer.b_);
+    }
+    Ball& operator=(const Ball& anderer) {
+        arb_set(b_, anderer.b_);
+        return *this;
+    }
+    Ball& operator=(Ball&& anderer) noexcept {
+        arb_swap(b_, anderer.b_);
+        return *this;
+    }
+    ~Ball() { arb_clear(b_); }
+
+    // [a, b] exactly (a <= b, both finite); a point where a == b.
+    static Ball Intervall(long double a, long double b);
+
+    arb_ptr Roh() noexcept { return b_; }
+    arb_srcptr Roh() const noexcept { return b_; }
+
+    // The ends rounded outward to long double: -inf and +inf for an unbounded ball.
+    long double Untergrenze() const;
+    long double Obergrenze() const;
+    bool Endlich() const { return arb_is_finite(b_) != 0; }
+    bool Enthaelt(long double v) const;
+    bool Enthaelt_Null() const { return arb_contains_zero(b_) != 0; }
+
+private:
+    arb_t b_;
+};
+
+// Whether the 80-bit evaluator (Auswerten_Bei) fails nowhere, everywhere or somewhere in
+// between on a ball of x. Only what is proven is claimed: Unentschieden otherwise.
+enum class Definiertheit { Ueberall_Definiert, Nirgends_Definiert, Unentschieden };
+
+struct Ball_Ergebnis {
+    Definiertheit Definiert = Definiertheit::Unentschieden;
+    // Holds, at every x of the ball where the evaluator does not fail, both its 80-bit value
+    // and the exact value of the formula (with the formula's numbers as the engine reads
+    // them). Meaningless when Nirgends_Definiert.
+    Ball Wert;
+    // Holds the exact derivative at every x of the ball where the formula is defined and
+    // differentiable; unbounded (0 +/- inf) where that could not be bounded.
+    Ball Ableitung;
+    bool Ableitung_Beschraenkt = false;
+};
+
+// The formula on the ball x.
+Ball_Ergebnis Ball_Auswerten(const Formel& formel, const Ball& x);
+// The formula on [a, b] (a <= b, both finite).
+Ball_Ergebnis Auf_Intervall_Auswerten(const Formel& formel, long double a, long double b);
+// The equation links = rechts on [a, b]: the enclosure of links - rechts (holding also the
+// rounded difference the compiled difference gives) and of its derivative. Defined where both
+// sides are; nowhere where one side is nowhere.
+Ball_Ergebnis Differenz_Auf_Intervall(const Formel& links, const Formel& rechts, long double a,
+                                      long double b);
