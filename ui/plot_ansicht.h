@@ -42,8 +42,5 @@ struct Plot_Ansicht {
         return neu;
     }
 
-    // The view of a track-bar position: the origin in the middle at a whole scale.
-    bool Am_Ursprung() const { return Mitte_X == 0 && Mitte_Y == 0; }
-
     friend bool operator==(const Plot_Ansicht&, const Plot_Ansicht&) = default;
 };

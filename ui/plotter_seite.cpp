@@ -115,16 +115,16 @@ void Plotter_Seite::Anordnen() {
     Marken_Suche = new Punkt_Suche(this);
     Wertetabelle_Button = Knopf(this, "Wertetabelle …", 110);
     Bild_Button = Knopf(this, "Bild speichern …", 110);
-    Werkzeuge = new QHBoxLayout;
-    Werkzeuge->addWidget(Ansicht_Button);
-    Werkzeuge->addSpacing(12);
-    Werkzeuge->addWidget(Markieren_CheckBox);
-    Werkzeuge->addStretch(1);
-    Werkzeuge->addWidget(Wertetabelle_Button);
-    Werkzeuge->addWidget(Bild_Button);
+    auto* werkzeuge = new QHBoxLayout;
+    werkzeuge->addWidget(Ansicht_Button);
+    werkzeuge->addSpacing(12);
+    werkzeuge->addWidget(Markieren_CheckBox);
+    werkzeuge->addStretch(1);
+    werkzeuge->addWidget(Wertetabelle_Button);
+    werkzeuge->addWidget(Bild_Button);
     auto* zeichnung = new QVBoxLayout;
     zeichnung->addWidget(ScrollBox1, 1);
-    zeichnung->addLayout(Werkzeuge);
+    zeichnung->addLayout(werkzeuge);
 
     // The plot takes all the room the inputs leave.
     auto* seite = new QHBoxLayout(this);

@@ -19,7 +19,6 @@
 class Plot_Bild;
 class QCheckBox;
 class QGroupBox;
-class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -129,8 +128,6 @@ public:
     QCheckBox* Markieren_CheckBox;
     // Searches the marked points off the GUI thread.
     Punkt_Suche* Marken_Suche;
-    // The row below the plot with the tools for the picture.
-    QHBoxLayout* Werkzeuge;
 
     // y1_CheckBox .. y6_CheckBox and y1_Edit .. y6_Edit by formula number 1..6 (index 0
     // holds nothing).

@@ -348,6 +348,13 @@ void Mal_Faktor(arb_t z, arb_srcptr v, arb_srcptr faktor, slong fehler_exponent)
     arb_clear(f);
 }
 
+// An undecided step: value and derivative may be anything.
+Schritt Offen(arb_t w, arb_t ableitung) {
+    arb_indeterminate(w);
+    arb_indeterminate(ableitung);
+    return Schritt::Vielleicht;
+}
+
 // The value ball w and derivative factor f'(v) of the function `code` at the ball v, and
 // whether the engine's function is defined there. w includes the function's own error.
 Schritt Funktion_Rechnen(unsigned char code, arb_srcptr v, arb_t w, arb_t ableitung) {
@@ -393,9 +400,7 @@ Schritt Funktion_Rechnen(unsigned char code, arb_srcptr v, arb_t w, arb_t ableit
         arb_sin(t, argument, Genau);
         Fehler_Zugeben(t, 1, Bibliothek, false);
         if (arb_contains_zero(t)) {
-            schritt = Schritt::Vielleicht;
-            arb_indeterminate(w);
-            arb_indeterminate(ableitung);
+            schritt = Offen(w, ableitung);
             break;
         }
         arb_cot(w, argument, Genau);
@@ -423,9 +428,7 @@ Schritt Funktion_Rechnen(unsigned char code, arb_srcptr v, arb_t w, arb_t ableit
             break;
         }
         if (!drinnen) {
-            schritt = Schritt::Vielleicht;
-            arb_indeterminate(w);
-            arb_indeterminate(ableitung);
+            schritt = Offen(w, ableitung);
             break;
         }
         const bool sinus = code == F::Asin || code == F::Asind;
@@ -505,9 +508,7 @@ Schritt Funktion_Rechnen(unsigned char code, arb_srcptr v, arb_t w, arb_t ableit
             break;
         }
         if (!drinnen) {
-            schritt = Schritt::Vielleicht;
-            arb_indeterminate(w);
-            arb_indeterminate(ableitung);
+            schritt = Offen(w, ableitung);
             break;
         }
         arb_log(w, v, Genau);
@@ -530,9 +531,7 @@ Schritt Funktion_Rechnen(unsigned char code, arb_srcptr v, arb_t w, arb_t ableit
         arb_mul(ableitung, w, t, Genau);
         break;
     default:
-        schritt = Schritt::Vielleicht;
-        arb_indeterminate(w);
-        arb_indeterminate(ableitung);
+        schritt = Offen(w, ableitung);
         break;
     }
     if (schritt != Schritt::Nie) {

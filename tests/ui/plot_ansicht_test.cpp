@@ -2,6 +2,7 @@
 // returns to the preset's very picture; curves stay right at every zoom (no line across a
 // pole, a peak narrower than a column reaches its top), the axes of a free view and the
 // read-out, and the areas of the integral report shaded with their signs.
+#include "support/plotter_pixel.h"
 #include "support/ui_fixture.h"
 
 #include "platform/dateidialog.h"
@@ -42,16 +43,7 @@
 
 namespace {
 
-constexpr int Ursprung = Plotter_Seite::Ursprung;
-constexpr int Groesse = 2 * Ursprung;
-constexpr QRgb Gelb = 0xffff00;
-
-Plotter_Seite* Seite() {
-    return Form1->Plotter;
-}
-QRgb Pixel(int x, int y) {
-    return Seite()->Plot_Image->Flaeche.Pixel(x, y) & 0xffffff;
-}
+using namespace Plotter_Pixel;
 
 void Nur_y1(const QString& text) {
     for (int i = 2; i <= Plotter_Seite::Formel_Anzahl; ++i)

@@ -1,5 +1,6 @@
 // The plotter page on a screen of scale 2: the plot drawn in device pixels.
 #include "engine/auswertung/formel.h"
+#include "support/plotter_pixel.h"
 #include "support/ui_fixture.h"
 #include "ui/formulare.h"
 #include "ui/plot_abtastung.h"
@@ -27,24 +28,8 @@ const bool zweifach = [] {
     return true;
 }();
 
-constexpr int Ursprung = 1025;
-constexpr int Groesse = 2050;
-constexpr QRgb Schwarz = 0x000000;
-constexpr QRgb Grau = 0x808080;
-constexpr QRgb Gelb = 0xffff00;
+using namespace Plotter_Pixel;
 
-Plotter_Seite* Seite() {
-    return Form1->Plotter;
-}
-const Leinwand& Flaeche() {
-    return Seite()->Plot_Image->Flaeche;
-}
-const Leinwand& Hintergrund() {
-    return Seite()->Hintergrund_Bitmap;
-}
-QRgb Pixel(int x, int y) {
-    return Flaeche().Pixel(x, y) & 0xffffff;
-}
 QRgb Geraetepixel(int x, int y) {
     return Flaeche().Bild().pixel(x, y) & 0xffffff;
 }

@@ -1,4 +1,5 @@
 #include "engine/auswertung/formel.h"
+#include "support/plotter_pixel.h"
 #include "support/ui_fixture.h"
 #include "ui/formulare.h"
 #include "ui/plot_abtastung.h"
@@ -29,25 +30,7 @@
 
 namespace {
 
-constexpr int Ursprung = 1025;
-constexpr int Groesse = 2050;
-constexpr QRgb Schwarz = 0x000000;
-constexpr QRgb Grau = 0x808080;
-constexpr QRgb Gelb = 0xffff00;
-constexpr QRgb Rot = 0xff0000;
-
-Plotter_Seite* Seite() {
-    return Form1->Plotter;
-}
-const Leinwand& Flaeche() {
-    return Seite()->Plot_Image->Flaeche;
-}
-const Leinwand& Hintergrund() {
-    return Seite()->Hintergrund_Bitmap;
-}
-QRgb Pixel(int x, int y) {
-    return Flaeche().Pixel(x, y) & 0xffffff;
-}
+using namespace Plotter_Pixel;
 
 // Pixels of the colour inside [x0, x1) x [y0, y1) of the surface.
 int Zaehlen(QRgb farbe, int x0, int y0, int x1, int y1) {
