@@ -105,6 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Bereich{"expn(x)*sinh(x)-cosh(x)/expz(x)+tanh(x)", -5, 5}),
     [](const testing::TestParamInfo<Bereich>& param) { return Testname(param.param.text); });
 
+// Next to poles and domain edges, where the ends of the argument decide the enclosure.
+INSTANTIATE_TEST_SUITE_P(
+    Ball_Pole_Und_Raender, Ball_Gegen_Auswerter,
+    testing::Values(Bereich{"4/(x-5)", -1, 6}, Bereich{"sqrt(x)-3*sin(x)", -0.5, 2},
+                    Bereich{"cosd(x)*cotd(x)+asind(x/200)-acosd(x/300)+atand(x)", -200, 200},
+                    Bereich{"atan(x)-acot(x)+tanh(x)*cosh(x)", -5, 5},
+                    Bereich{"x^2,5-2^x+x^x", 0, 3}, Bereich{"1/(x-1)+tan(x)", 0, 3}),
+    [](const testing::TestParamInfo<Bereich>& param) { return Testname(param.param.text); });
+
 struct Urteil {
     const char* text;
     long double von;
@@ -114,11 +123,26 @@ struct Urteil {
 
 class Ball_Urteil : public testing::TestWithParam<Urteil> {};
 
+// The verdict, and the evaluator at points through the interval agrees with it: nowhere
+// means it fails at all of them, everywhere at none.
 TEST_P(Ball_Urteil, GivesTheVerdict) {
     const Urteil& fall = GetParam();
-    const Formel formel = Uebersetzt(fall.text);
+    Formel formel = Uebersetzt(fall.text);
     EXPECT_EQ(Auf_Intervall_Auswerten(formel, fall.von, fall.bis).Definiert, fall.erwartet)
         << fall.text;
+    constexpr int Punkte = 40;
+    int gescheitert = 0;
+    for (int i = 0; i <= Punkte; ++i) {
+        const long double x =
+            i == Punkte ? fall.bis : fall.von + (fall.bis - fall.von) * i / Punkte;
+        if (Auswerten_Bei(formel, x).Gescheitert()) ++gescheitert;
+    }
+    if (fall.erwartet == Definiertheit::Nirgends_Definiert) {
+        EXPECT_EQ(gescheitert, Punkte + 1) << fall.text;
+    }
+    if (fall.erwartet == Definiertheit::Ueberall_Definiert) {
+        EXPECT_EQ(gescheitert, 0) << fall.text;
+    }
 }
 
 constexpr auto Ueberall = Definiertheit::Ueberall_Definiert;
@@ -137,8 +161,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Urteil{"x^0,5", -2, -1, Nirgends}, Urteil{"x^1,5", -2, -1, Nirgends},
                     Urteil{"x^3", -2, -1, Ueberall}, Urteil{"x^(-1)", 0, 0, Nirgends},
                     Urteil{"x^x", -2, -1, Offen}, Urteil{"x^x", 0.5L, 2, Ueberall},
-                    Urteil{"expn(x)", 20000, 20001, Offen},
-                    Urteil{"expn(x)", -20001, -20000, Offen},
+                    // e^x beyond the range is infinity with a range error in the library, and
+                    // where it rounds to 0, 0 with one: the evaluator fails at every point of
+                    // both (checked below), as it does for the other powers.
+                    Urteil{"expn(x)", 20000, 20001, Nirgends},
+                    Urteil{"expn(x)", -20001, -20000, Nirgends},
                     // A whole power by squaring: small bases underflow into the library's
                     // range error, so x^2 is not proven around 0, x*x is.
                     Urteil{"x^2", -1, 1, Offen}, Urteil{"x*x", -1, 1, Ueberall},
