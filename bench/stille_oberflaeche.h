@@ -18,5 +18,6 @@ public:
     void Fortschritt_Vorbereiten(int) override {}
     void Meldung_Zeigen(const std::string&) override {}
     void Ausgabe_XWerte_Aktivieren(const Auftrag_Ergebnis&) override {}
+    void Pruefung_Aktivieren(const Auftrag_Ergebnis&) override {}
     void AusgabeIntegral_Aktivieren(const Auftrag_Ergebnis&) override {}
 };

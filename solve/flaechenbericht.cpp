@@ -3,6 +3,7 @@
 #include "solve/genaue_steigung.h"
 #include "solve/integral.h"
 #include "solve/teilflaeche.h"
+#include "solve/text/stelle_text.h"
 #include "solve/text/umwandlung.h"
 
 #include <algorithm>
@@ -95,6 +96,33 @@ std::string Steigung_Grund_Text(const Steigungswert& s, long double xp) {
     return "";
 }
 
+// The line for the stretches inside Xu..Xo where a crossing may be missing, empty where there
+// are none.
+// `betraege`: whether the sum of the absolute values would exist; the line says it is not
+// known only then.
+std::string Ungeprueft_Zeile(const Bericht_Eingaben& eingaben, long double xu, long double xo,
+                             bool betraege) {
+    const long double unten = std::min(xu, xo);
+    const long double oben = std::max(xu, xo);
+    const auto innen = [&](const Offene_Stelle& s) { return s.Bis > unten && s.Von < oben; };
+    std::vector<Offene_Stelle> stellen = eingaben.Ungeprueft;
+    if (eingaben.Pruefung_Abgebrochen && !stellen.empty()) {
+        // The last stretch is the rest of the range that the cancelled check did not reach.
+        if (innen(stellen.back()))
+            return betraege ? Meldung_Pruefung_Abgebrochen_Bericht
+                            : "Die Prüfung der Schnittpunkte wurde abgebrochen.";
+        stellen.pop_back();
+    }
+    std::vector<Offene_Stelle> drinnen;
+    for (const Offene_Stelle& s : stellen)
+        if (innen(s)) drinnen.push_back({std::max(s.Von, unten), std::min(s.Bis, oben)});
+    if (drinnen.empty()) return "";
+    std::string text = Stelle_Text(drinnen.front().Von, drinnen.front().Bis);
+    if (drinnen.size() > 1) text += " sowie " + Weitere_Stellen(drinnen.size() - 1);
+    return "Nicht entschieden: " + text + " kann es weitere Schnittpunkte geben" +
+           (betraege ? " – die Summe der Beträge ist nicht bestimmt." : ".");
+}
+
 } // namespace
 
 void Flaechenbericht_Schreiben(const Bericht_Eingaben& eingaben, Bericht_Ziel& ziel) {
@@ -157,6 +185,11 @@ void Flaechenbericht_Schreiben(const Bericht_Eingaben& eingaben, Bericht_Ziel& z
         summe_text = Flaeche_Text(ganz);
         if (!ganz.Definiert) ziel.Zeile_Anfuegen(ganz.Grund);
         betraege_text = ganz.Definiert ? Nicht_Bestimmt : Nicht_Definiert;
+    }
+    const bool betraege = betraege_text != Nicht_Definiert;
+    if (const std::string zeile = Ungeprueft_Zeile(eingaben, xu, xo, betraege); !zeile.empty()) {
+        ziel.Zeile_Anfuegen(zeile);
+        if (betraege) betraege_text = Nicht_Bestimmt;
     }
     ziel.Zeile_Anfuegen("");
     ziel.Zeile_Anfuegen("Summe der Flächen = " + summe_text);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "solve/bericht_zahl.h"
+#include "solve/pruefung/liste_pruefen.h"
 #include "solve/suche.h"
 
 #include <string>
+#include <vector>
 
 // The area report of the integral dialog: the areas between f and the x axis (or between f
 // and g) over Xu..Xo, split at the solutions of job 2, their two sums and the slope of f at
@@ -49,6 +51,11 @@ struct Bericht_Eingaben {
     int XWerte_Anzahl = 0;
     // Job 2 found more crossings than its list holds.
     bool Liste_Voll = false;
+    // Where the check of job 2's list could not rule out a crossing it does not hold (after a
+    // cancel of the check, Pruefung_Abgebrochen and the rest of its range): an area across
+    // such a stretch may lack a split, so the sum of the absolute values is not known.
+    std::vector<Offene_Stelle> Ungeprueft;
+    bool Pruefung_Abgebrochen = false;
 };
 
 constexpr const char* Meldung_F_Unbekannt = "f(x) enthält ein unbekanntes Wort!";
@@ -57,9 +64,13 @@ constexpr const char* Meldung_G_Unbekannt = "g(x) enthält ein unbekanntes Wort!
 constexpr const char* Meldung_Liste_Voll_Bericht =
     "Mehr als 1000 Schnittpunkte: die Flächen sind nicht vollständig geteilt.";
 
+constexpr const char* Meldung_Pruefung_Abgebrochen_Bericht =
+    "Die Prüfung der Schnittpunkte wurde abgebrochen – die Summe der Beträge ist nicht bestimmt.";
+
 // Writes the report: reads Xu and Xo (a bad text throws Umwandlungs_Fehler before the target
 // is touched), loads f into G1_Formel and g into G2_Formel, clears the target, writes one line
-// per interval, why an area does not exist where one does not, and the two sums, then reads
+// per interval, why an area does not exist where one does not, where a crossing may be
+// missing, and the two sums, then reads
 // Xp (a bad text throws here, after the sums) and writes the slope of f. A formula with an
 // unknown word gives its one error line instead. Every number shows only digits that are
 // certain; an area across a pole, an undefined stretch or a divergent end reads "nicht

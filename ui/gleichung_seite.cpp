@@ -174,6 +174,13 @@ void Tastatur_Verbinden(Gleichung_Seite* seite) {
         QWidget::setTabOrder(folge[i - 1], folge[i]);
 }
 
+// A line of the results; one too long for a narrow list shows whole as its tooltip.
+QListWidgetItem* Ergebnis_Zeile(const std::string& text) {
+    auto* zeile = new QListWidgetItem(QString::fromStdString(text));
+    if (zeile->text().size() > 60) zeile->setToolTip(zeile->text());
+    return zeile;
+}
+
 } // namespace
 
 Gleichung_Seite::Gleichung_Seite(QWidget* parent, TTimer& ausgabe_xwerte)
@@ -434,24 +441,63 @@ void Gleichung_Seite::Abbrechen_ButtonClick() {
 }
 
 void Gleichung_Seite::Ausgabe_XWerteTimer() {
-    Fortschritt_Anzeige->stop();
-    ProgressBar1->setValue(Fortschritt);
+    // While the list is checked the job goes on: the bar shows the check, the page stays busy.
+    const bool pruefung_laeuft = !Nur_Zuruecksetzen && Ergebnis.Pruefung == Pruef_Schritt::Folgt;
+    if (!pruefung_laeuft) {
+        Fortschritt_Anzeige->stop();
+        ProgressBar1->setValue(Fortschritt);
+    }
     Ausgabe_XWerte.Enabled(false);
+    if (!Nur_Zuruecksetzen) Ergebnisse_Ausgeben();
+    Nur_Zuruecksetzen = false;
+    if (!pruefung_laeuft) Ruhe_Zeigen();
+}
+
+void Gleichung_Seite::Ruhe_Zeigen() {
     IstGleich_Button->setEnabled(true);
     Beispiel_Button->setEnabled(true);
     Beispiel_ComboBox->setEnabled(true);
-    if (!Nur_Zuruecksetzen) Ergebnisse_Ausgeben();
-    Nur_Zuruecksetzen = false;
     Abbrechen_Button->hide();
 }
 
 void Gleichung_Seite::Ergebnisse_Ausgeben() {
+    const int anfang = Ergebnisse_ListBox->count();
     for (const std::string& zeile : Ergebnis_Zeilen(Ergebnis)) {
-        Ergebnisse_ListBox->addItem(QString::fromStdString(zeile));
+        Ergebnisse_ListBox->addItem(Ergebnis_Zeile(zeile));
         Ergebnisse_ListBox->scrollToBottom();
     }
     Ergebnisse_ListBox->addItem(QString(161, QChar('-')));
     Ergebnisse_ListBox->scrollToBottom();
+    const bool wartet = Ergebnis.Pruefung == Pruef_Schritt::Folgt;
+    Block_Anfang = wartet ? anfang : -1;
+    Block_Laenge = Ergebnisse_ListBox->count() - anfang;
+}
+
+bool Gleichung_Seite::Block_Wartet() const {
+    if (Block_Anfang < 0 || Ergebnisse_ListBox->count() < Block_Anfang + Block_Laenge) return false;
+    const int ende = Block_Anfang + Block_Laenge;
+    return Ergebnisse_ListBox->item(ende - 1)->text() == QString(161, QChar('-')) &&
+           Ergebnisse_ListBox->item(ende - 2)->text() == QString(Zeile_Pruefung_Laeuft);
+}
+
+void Gleichung_Seite::Pruefung_Uebernehmen(const Auftrag_Ergebnis& geprueft) {
+    Ergebnis = geprueft;
+    // Not listed yet: the result timer lists the checked lines and ends the job itself.
+    if (Ausgabe_XWerte.Enabled()) return;
+    Fortschritt_Anzeige->stop();
+    ProgressBar1->setValue(Fortschritt);
+    // A list cleared meanwhile keeps nothing of the job; then nothing is written again.
+    if (Block_Wartet()) {
+        for (int i = 0; i < Block_Laenge; ++i)
+            delete Ergebnisse_ListBox->takeItem(Block_Anfang);
+        int zeile = Block_Anfang;
+        for (const std::string& text : Ergebnis_Zeilen(Ergebnis))
+            Ergebnisse_ListBox->insertItem(zeile++, Ergebnis_Zeile(text));
+        Ergebnisse_ListBox->insertItem(zeile, QString(161, QChar('-')));
+        Ergebnisse_ListBox->scrollToBottom();
+    }
+    Block_Anfang = -1;
+    Ruhe_Zeigen();
 }
 
 void Gleichung_Seite::EingabeClear_ButtonClick() {

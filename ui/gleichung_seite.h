@@ -34,6 +34,9 @@ public:
     void Abbrechen_ButtonClick();
     void Ausgabe_XWerteTimer();
     void Ergebnisse_Ausgeben();
+    // The worker's checked result of the job whose list the result timer showed or is to show:
+    // the list's block of that job then reads as checked, and the page is idle again.
+    void Pruefung_Uebernehmen(const Auftrag_Ergebnis& geprueft);
     void EingabeClear_ButtonClick();
     void ListBoxClear_ButtonClick();
     void Beispiel_ButtonClick();
@@ -82,6 +85,10 @@ private:
     // Shows example nr in both sides, on the button and in the list, and solves it; the
     // button's next click goes on from nr.
     void Beispiel_Zeigen(int nr);
+    // "=", "Beispiele" and the examples list usable, "Abbrechen" hidden.
+    void Ruhe_Zeigen();
+    // Whether the list still holds, from row Block_Anfang on, the block waiting for its check.
+    bool Block_Wartet() const;
 
     TTimer& Ausgabe_XWerte;
     QTimer* Fortschritt_Anzeige;
@@ -89,4 +96,8 @@ private:
     // Set when a cancel took back a request that the worker had not started: the result
     // timer then only restores the idle look.
     bool Nur_Zuruecksetzen = false;
+    // The rows of the block listed while its check runs (its solutions, the line that the
+    // check runs and the separator), replaced when the check ends; -1 when none waits.
+    int Block_Anfang = -1;
+    int Block_Laenge = 0;
 };

@@ -107,6 +107,10 @@ void TForm2::AusgabeIntegralTimer() {
     eingaben.XWerte = Schnittpunkte.XWerte;
     eingaben.XWerte_Anzahl = Schnittpunkte.XWerte_Anzahl;
     eingaben.Liste_Voll = Schnittpunkte.Liste_Voll;
+    if (Schnittpunkte.Pruefung == Pruef_Schritt::Fertig) {
+        eingaben.Ungeprueft = Ungeprueft(Schnittpunkte.Geprueft);
+        eingaben.Pruefung_Abgebrochen = Schnittpunkte.Geprueft.Stand == Pruef_Stand::Abgebrochen;
+    }
     Listen_Ziel ziel(Ausgabe_ListBox,
                      Formel_Hinweise(eingaben.F_Text, eingaben.G_Text, Anzahl_Gleichungen));
     // A report that ends early leaves no areas to shade.

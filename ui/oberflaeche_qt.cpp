@@ -84,6 +84,10 @@ void Oberflaeche_Qt::Ausgabe_XWerte_Aktivieren(const Auftrag_Ergebnis& ergebnis)
     });
 }
 
+void Oberflaeche_Qt::Pruefung_Aktivieren(const Auftrag_Ergebnis& ergebnis) {
+    Im_GUI_Thread([&] { seite_.Pruefung_Uebernehmen(ergebnis); });
+}
+
 void Oberflaeche_Qt::AusgabeIntegral_Aktivieren(const Auftrag_Ergebnis& ergebnis) {
     Im_GUI_Thread([&] {
         if (dialog_.Schnittpunkte != nullptr) *dialog_.Schnittpunkte = ergebnis;

@@ -32,6 +32,7 @@ public:
     void Fortschritt_Vorbereiten(int maximum) override;
     void Meldung_Zeigen(const std::string& text) override;
     void Ausgabe_XWerte_Aktivieren(const Auftrag_Ergebnis& ergebnis) override;
+    void Pruefung_Aktivieren(const Auftrag_Ergebnis& ergebnis) override;
     void AusgabeIntegral_Aktivieren(const Auftrag_Ergebnis& ergebnis) override;
 
 private:

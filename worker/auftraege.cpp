@@ -181,5 +181,31 @@ Auftrag_Ergebnis RechnenThread::Suchen() {
                         Schritte_je_Einheit.load()},
                        Signale(), Einteilung);
     if (ergebnis.Abtastung.Liste_Voll) Ober.Meldung_Zeigen(Meldung_Liste_Voll);
-    return Ergebnis_Uebergeben(ergebnis);
+    letzte_kandidaten_ = ergebnis.Abtastung.Kandidaten;
+    Auftrag_Ergebnis wert = Ergebnis_Uebergeben(ergebnis);
+    // A cancelled or full search did not see the whole range, and an identity has no roots
+    // to look between.
+    const Abtast_Ergebnis& a = ergebnis.Abtastung;
+    if (!a.Abgebrochen && !a.Identitaet && !a.Liste_Voll && MinX < MaxX)
+        wert.Pruefung = Pruef_Schritt::Folgt;
+    return wert;
+}
+
+Auftrag_Ergebnis RechnenThread::Pruefen(const Auftrag_Ergebnis& gefunden) {
+    Fortschritt.store(0);
+    Ober.Fortschritt_Vorbereiten(Pruef_Fortschritt_Max);
+    Auftrag_Ergebnis wert = gefunden;
+    wert.Geprueft = Liste_Pruefen(LinkeSeite, RechteSeite, MinX, MaxX, letzte_kandidaten_,
+                                  {Rechnen_Flag, Fortschritt, Pruef_Fortschritt_Max});
+    wert.Pruefung = Pruef_Schritt::Fertig;
+    XWerte_Uebergeben(wert.Geprueft.Loesungen);
+    std::copy_n(XWerte + 1, XWerte_Anzahl, wert.XWerte + 1);
+    wert.XWerte_Anzahl = XWerte_Anzahl;
+    if (wert.Geprueft.Liste_Voll) {
+        wert.Liste_Voll = true;
+        Ober.Meldung_Zeigen(Meldung_Liste_Voll);
+    }
+    if (wert.Ausgang == Such_Ausgang::Keiner || wert.Ausgang == Such_Ausgang::Keine_Loesung)
+        wert.Ausgang = XWerte_Anzahl == 0 ? Such_Ausgang::Keine_Loesung : Such_Ausgang::Keiner;
+    return wert;
 }

@@ -16,6 +16,8 @@ extern std::atomic<int> Fortschritt;
 // converts the edits' texts into a copy of its own.
 extern std::atomic<int> Um_Wert;
 extern std::atomic<int> Bereich_Wert;
+// The progress counter's range while a list is checked.
+constexpr int Pruef_Fortschritt_Max = 1000;
 // Grid points per unit of x: 10, 100 or 1000.
 extern std::atomic<long double> Schritte_je_Einheit;
 

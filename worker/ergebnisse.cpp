@@ -2,6 +2,7 @@
 
 #include "solve/text/c_format.h"
 #include "solve/text/umwandlung.h"
+#include "worker/pruef_zeile.h"
 
 #include <algorithm>
 #include <utility>
@@ -55,6 +56,10 @@ std::string Ausgang_Zeile(const Auftrag_Ergebnis& ergebnis) {
     case Such_Ausgang::Keiner:
         return "";
     case Such_Ausgang::Keine_Loesung:
+        // The search saw none; where the check cannot rule one out, that is all it says.
+        if (ergebnis.Pruefung == Pruef_Schritt::Fertig &&
+            ergebnis.Geprueft.Stand != Pruef_Stand::Geprueft)
+            return Zeile_Keine_Gefunden;
         return Zeile_Keine_Loesung;
     case Such_Ausgang::Identitaet:
         return Zeile_Identitaet;
@@ -71,5 +76,15 @@ std::vector<std::string> Ergebnis_Zeilen(const Auftrag_Ergebnis& ergebnis) {
     if (ergebnis.Liste_Voll) zeilen.emplace_back(Zeile_Liste_Voll);
     std::string ausgang = Ausgang_Zeile(ergebnis);
     if (!ausgang.empty()) zeilen.push_back(std::move(ausgang));
+    switch (ergebnis.Pruefung) {
+    case Pruef_Schritt::Keiner:
+        break;
+    case Pruef_Schritt::Folgt:
+        zeilen.emplace_back(Zeile_Pruefung_Laeuft);
+        break;
+    case Pruef_Schritt::Fertig:
+        zeilen.push_back(Pruef_Zeile(ergebnis.Geprueft, ergebnis.XWerte_Anzahl));
+        break;
+    }
     return zeilen;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/auswertung/formel.h"
+#include "solve/pruefung/liste_pruefen.h"
 #include "solve/suche.h"
 
 #include <string>
@@ -26,6 +27,14 @@ enum class Such_Ausgang : int {
     Abgebrochen,
 };
 
+// Whether the list of a job is checked for completeness: after a search that ran to its end
+// with roots to look between, the check follows once the list is shown.
+enum class Pruef_Schritt : unsigned char {
+    Keiner, // no check: no search, a cancelled or full one, or an identity
+    Folgt,  // the list is shown while the check runs
+    Fertig, // the list as checked
+};
+
 // What a finished job hands the windows, once, in the call that enables their timer. Each
 // window keeps its own copy, so the next job may write the worker's lists while the copy is
 // still to be listed or reported; job 2 hands the same value to the dialog for its report.
@@ -38,15 +47,23 @@ struct Auftrag_Ergebnis {
     Such_Ausgang Ausgang = Such_Ausgang::Keiner;
     // Where a cancelled search stopped.
     long double Abbruch_X = 0;
+    Pruef_Schritt Pruefung = Pruef_Schritt::Keiner;
+    // With Pruef_Schritt::Fertig: what the check says of the list, whose solutions XWerte
+    // then holds.
+    Gepruefte_Liste Geprueft;
 };
 
 // The line for ergebnis.Ausgang, empty for Such_Ausgang::Keiner.
 std::string Ausgang_Zeile(const Auftrag_Ergebnis& ergebnis);
 // The lines the result list shows for a job, before its separator: one per solution,
-// "X%d = % .10Lg", then the line of its Ausgang where there is one.
+// "X%d = % .10Lg", the line of a full list, the line of its Ausgang where there is one, and
+// the line of its check.
 std::vector<std::string> Ergebnis_Zeilen(const Auftrag_Ergebnis& ergebnis);
 
 constexpr const char* Zeile_Keine_Loesung = "Keine Lösung im Suchbereich.";
+// No root found where the check could not rule one out.
+constexpr const char* Zeile_Keine_Gefunden = "Keine Lösung gefunden.";
+constexpr const char* Zeile_Pruefung_Laeuft = "Prüfung auf weitere Lösungen läuft …";
 constexpr const char* Zeile_Identitaet = "Die Gleichung gilt für jedes untersuchte x.";
 constexpr const char* Zeile_Abgebrochen = "Suche abgebrochen bei x = ";
 // After the solutions of a list that filled, so the list does not simply stop.

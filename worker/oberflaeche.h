@@ -29,6 +29,10 @@ public:
     // whose handler lists that copy. This is the hand-over: the value and every write of the
     // worker before the call are visible to the handler.
     virtual void Ausgabe_XWerte_Aktivieren(const Auftrag_Ergebnis& ergebnis) = 0;
+    // Hands the main window the checked result of the job whose list it was handed with
+    // Ausgabe_XWerte_Aktivieren, and ends that job for it: its list shows the checked lines
+    // instead, at once where it is shown already, else when its result timer fires.
+    virtual void Pruefung_Aktivieren(const Auftrag_Ergebnis& ergebnis) = 0;
     // Hands the dialog job 2's result for its report and enables its report timer
     // AusgabeIntegral. Both on the GUI thread, so the dialog's copy never changes while a
     // report reads it.

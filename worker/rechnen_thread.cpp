@@ -73,11 +73,26 @@ bool RechnenThread::Durchlauf() {
         Ober.Meldung_Zeigen(fehler.what());
     }
 
+    const bool pruefen = ergebnis.Pruefung == Pruef_Schritt::Folgt;
+    if (pruefen) {
+        // The list is shown at once; the check runs while the job still holds the flag, so
+        // that "Abbrechen" stops it and no other job starts meanwhile.
+        Ober.Ausgabe_XWerte_Aktivieren(ergebnis);
+        try {
+            ergebnis = Pruefen(ergebnis);
+        } catch (const std::exception& fehler) {
+            ergebnis.Pruefung = Pruef_Schritt::Keiner;
+            Ober.Meldung_Zeigen(fehler.what());
+        }
+    }
     // Cleared before the timers: a request made from here on runs as soon as the worker is
     // free, while one made during the job (or after a cancel) is dropped.
     Rechen_Auftrag.store(Auftrag_Keiner);
     Rechnen_Flag.store(0);
-    Ober.Ausgabe_XWerte_Aktivieren(ergebnis);
+    if (pruefen)
+        Ober.Pruefung_Aktivieren(ergebnis);
+    else
+        Ober.Ausgabe_XWerte_Aktivieren(ergebnis);
     if (bericht) {
         Schlafen(500ms);
         Ober.AusgabeIntegral_Aktivieren(ergebnis);

@@ -58,9 +58,12 @@ private:
     void Ohne_Suche_Enden(const std::string& meldung);
     // The search of both jobs on MinX..MaxX, its result written into the lists and returned.
     Auftrag_Ergebnis Suchen();
+    // The check of the list that Suchen found, on the same range; its result written into
+    // the lists and returned. The run flag cancels it, Fortschritt shows how far it is.
+    Auftrag_Ergebnis Pruefen(const Auftrag_Ergebnis& gefunden);
     Such_Signale Signale() const;
 
     Oberflaeche& Ober;
-    // The candidates of the last Abtasten, with their refined roots.
+    // The candidates of the last Abtasten or Suchen, with their refined roots.
     std::vector<Kandidat> letzte_kandidaten_;
 };

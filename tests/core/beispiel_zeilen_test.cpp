@@ -15,9 +15,13 @@
 
 namespace {
 
+const char* const Keine_Weiteren = "Geprüft: Im Suchbereich gibt es keine weiteren Lösungen.";
+
+// The roots of an example and the line of their check, which says so for nearly all.
 struct Beispiel_Zeilen {
     int nummer;
     std::vector<std::string> zeilen;
+    std::string pruefung = Keine_Weiteren;
 };
 
 const Beispiel_Zeilen Erwartet[] = {
@@ -33,10 +37,16 @@ const Beispiel_Zeilen Erwartet[] = {
     {8, {"X1 =  121"}},
     {9, {"X1 =  1.256445251"}},
     {10, {"X1 =  3.4157"}},
-    {11, {"X1 =  1.57856"}},
+    // Just above 0 the logarithm drops below -13: a root at 2.29e-8 (2.2901197e-8 by mpmath).
+    {11,
+     {"X1 =  2.29e-08", "X2 =  1.57856"},
+     std::string(Keine_Weiteren) + " Die Prüfung hat X1 ergänzt."},
     {12, {"X1 =  0", "X2 =  1"}},
     {13, {"X1 =  15.68887229"}},
-    {14, {"X1 =  2.85736"}},
+    // Where log(374x) = -339,6: a root at 6.709e-343 (by mpmath), listed rounded to 10 places.
+    {14,
+     {"X1 =  0", "X2 =  2.85736"},
+     std::string(Keine_Weiteren) + " Die Prüfung hat X1 ergänzt."},
     {15, {"X1 =  2.178943151"}},
     {16, {"X1 =  3.912487154"}},
     {17, {"X1 =  3.46309649", "X2 =  3.842139123"}},
@@ -428,13 +438,14 @@ TEST_P(Beispiele_Test, ListTheirRootsAtEveryStepWidth) {
     Gleichung(text.substr(0, gleich), text.substr(gleich + 1));
     Schritte_je_Einheit.store(schritte_je_einheit);
     Auftrag_Ausfuehren(Auftrag_Gleichung);
-    EXPECT_EQ(Ergebnis_Zeilen(ober.Ausgabe), beispiel.zeilen) << text;
+    std::vector<std::string> erwartet = beispiel.zeilen;
+    erwartet.push_back(beispiel.pruefung);
+    EXPECT_EQ(Ergebnis_Zeilen(ober.Ausgabe), erwartet) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Alle, Beispiele_Test,
                          testing::Combine(testing::Range(0, Beispiel_Anzahl),
-                                          testing::Values(10.0L, 100.0L, 1000.0L),
-                                          testing::Bool()),
+                                          testing::Values(10.0L, 100.0L, 1000.0L), testing::Bool()),
                          [](const auto& zeile) {
                              char name[48];
                              std::snprintf(name, sizeof name, "beispiel_%02d_schritte_%d_%s",

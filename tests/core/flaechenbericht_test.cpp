@@ -314,3 +314,62 @@ TEST(Flaechenbericht, AStretchWithoutValuesIsSaid) {
 }
 
 } // namespace
+
+namespace {
+
+// Where the check of the crossings left a stretch open inside Xu..Xo, an area there may lack a
+// split: the report says where, and the sum of the absolute values is not known. A stretch
+// outside Xu..Xo changes nothing; a cancelled check is said as such.
+struct Ungeprueft_Fall {
+    const char* name;
+    std::vector<Offene_Stelle> stellen;
+    bool abgebrochen;
+    std::string zeile; // empty: no line
+};
+
+class Ungeprueft_Tabelle : public testing::TestWithParam<Ungeprueft_Fall> {};
+
+TEST_P(Ungeprueft_Tabelle, IsSaidAndTheSumOfAbsoluteValuesNotGiven) {
+    const Ungeprueft_Fall& fall = GetParam();
+    Bericht_Eingaben e = Standard({-2, 0, 3});
+    e.Ungeprueft = fall.stellen;
+    e.Pruefung_Abgebrochen = fall.abgebrochen;
+    Aufzeichnung ziel;
+    Flaechenbericht_Schreiben(e, ziel);
+    const bool zeile = !fall.zeile.empty();
+    ASSERT_EQ(ziel.zeilen.size(), zeile ? 9u : 8u);
+    if (zeile) {
+        EXPECT_EQ(ziel.zeilen[2], fall.zeile);
+    }
+    const std::size_t i = zeile ? 1 : 0;
+    EXPECT_EQ(ziel.zeilen[3 + i], "Summe der Flächen = " + Bericht_Zahl(-125.0L / 12));
+    EXPECT_EQ(ziel.zeilen[5 + i],
+              "Summe der Beträge der Flächen = " +
+                  (zeile ? std::string("nicht bestimmt") : Bericht_Zahl(253.0L / 12)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Ungeprueft_Tabelle,
+    testing::Values(
+        Ungeprueft_Fall{"inside",
+                        {{1.5L, 1.75L}},
+                        false,
+                        "Nicht entschieden: zwischen x = 1,5 und x = 1,75 kann es weitere "
+                        "Schnittpunkte geben – die Summe der Beträge ist nicht bestimmt."},
+        Ungeprueft_Fall{
+            "two_inside_one_outside",
+            {{-2.5L, -2.25L}, {-1.5L, -1.25L}, {2.0L, 2.5L}},
+            false,
+            "Nicht entschieden: zwischen x = -1,5 und x = -1,25 sowie an einer "
+            "weiteren Stelle kann es weitere Schnittpunkte geben – die Summe der Beträge ist "
+            "nicht bestimmt."},
+        Ungeprueft_Fall{"outside_only", {{-3.0L, -2.5L}, {3.0L, 4.0L}}, false, ""},
+        Ungeprueft_Fall{"cancelled_inside",
+                        {{0.5L, 3.0L}},
+                        true,
+                        "Die Prüfung der Schnittpunkte wurde abgebrochen – die Summe der Beträge "
+                        "ist nicht bestimmt."},
+        Ungeprueft_Fall{"cancelled_beyond_xo", {{3.0L, 4.0L}}, true, ""}),
+    [](const auto& zeile) { return std::string(zeile.param.name); });
+
+} // namespace

@@ -31,6 +31,10 @@ public:
     // the two windows keep them.
     Auftrag_Ergebnis Ausgabe;
     Auftrag_Ergebnis Bericht;
+    // The value handed with the result timer, before a check replaced it, and the progress
+    // counter at that moment: how far the search came.
+    Auftrag_Ergebnis Gezeigt;
+    int Fortschritt_Der_Suche = -1;
 
     std::string Text_Lesen(Feld feld) override {
         Merken("Text_Lesen");
@@ -50,11 +54,20 @@ public:
         {
             std::lock_guard sperre(mutex_);
             Ausgabe = ergebnis;
+            Gezeigt = ergebnis;
+            Fortschritt_Der_Suche = Fortschritt.load();
         }
         Merken("Ausgabe_XWerte");
-        std::lock_guard sperre(mutex_);
-        ++ausgaben_;
-        signal_.notify_all();
+        // A list shown while its check runs: the job ends with the check.
+        if (ergebnis.Pruefung != Pruef_Schritt::Folgt) Beendet();
+    }
+    void Pruefung_Aktivieren(const Auftrag_Ergebnis& ergebnis) override {
+        {
+            std::lock_guard sperre(mutex_);
+            Ausgabe = ergebnis;
+        }
+        Merken("Pruefung");
+        Beendet();
     }
     void AusgabeIntegral_Aktivieren(const Auftrag_Ergebnis& ergebnis) override {
         {
@@ -88,6 +101,12 @@ public:
     }
 
 private:
+    void Beendet() {
+        std::lock_guard sperre(mutex_);
+        ++ausgaben_;
+        signal_.notify_all();
+    }
+
     std::mutex mutex_;
     std::condition_variable signal_;
     int ausgaben_ = 0;

@@ -94,12 +94,20 @@ public:
 
     void Ausgabe_XWerte_Aktivieren(const Auftrag_Ergebnis& ergebnis) override {
         std::lock_guard sperre(Gui);
-        const int abbrueche = Abbrueche.load();
-        const bool ungestoert = abbrueche == abbrueche_bisher_;
-        abbrueche_bisher_ = abbrueche;
-        job_.werte.assign(ergebnis.XWerte + 1, ergebnis.XWerte + 1 + ergebnis.XWerte_Anzahl);
-        Pruefen(ungestoert);
-        Beendet.fetch_add(1);
+        if (ergebnis.Pruefung == Pruef_Schritt::Folgt) {
+            // The list shown while its check runs; the job ends with the check.
+            if (gezeigt_) Fehler.push_back("a second list before the check");
+            gezeigt_ = true;
+            return;
+        }
+        Beenden(ergebnis);
+    }
+
+    void Pruefung_Aktivieren(const Auftrag_Ergebnis& ergebnis) override {
+        std::lock_guard sperre(Gui);
+        if (!gezeigt_) Fehler.push_back("a check without its list");
+        gezeigt_ = false;
+        Beenden(ergebnis);
     }
 
     void AusgabeIntegral_Aktivieren(const Auftrag_Ergebnis& ergebnis) override {
@@ -111,6 +119,16 @@ public:
     }
 
 private:
+    // The end of a job, under Gui.
+    void Beenden(const Auftrag_Ergebnis& ergebnis) {
+        const int abbrueche = Abbrueche.load();
+        const bool ungestoert = abbrueche == abbrueche_bisher_;
+        abbrueche_bisher_ = abbrueche;
+        job_.werte.assign(ergebnis.XWerte + 1, ergebnis.XWerte + 1 + ergebnis.XWerte_Anzahl);
+        Pruefen(ungestoert);
+        Beendet.fetch_add(1);
+    }
+
     struct Job {
         std::string links;
         std::string rechts;
@@ -144,6 +162,7 @@ private:
 
     Job job_;
     int abbrueche_bisher_ = 0;
+    bool gezeigt_ = false;
 };
 
 // The second thread: a few hundred requests, cancels and job 2 hand-overs in random order,

@@ -35,7 +35,9 @@ TEST_F(Worker_Test, RequestRunsOnceAndLeavesTheProtocolIdle) {
     Gleichung("3*X", "15");
     Auftrag_Ausfuehren(Auftrag_Gleichung);
     EXPECT_EQ(Ergebnisse(), std::vector<long double>{5});
-    EXPECT_EQ(ober.Aufrufe.back(), "Ausgabe_XWerte");
+    // The list first, then its check, which ends the job.
+    EXPECT_EQ(Anzahl(ober.Aufrufe, "Ausgabe_XWerte"), 1);
+    EXPECT_EQ(ober.Aufrufe.back(), "Pruefung");
     Protokoll_Erwarten_Leer();
 
     const std::size_t bisher = ober.Aufrufe.size();
@@ -97,6 +99,7 @@ TEST_F(Worker_Test, CancelledIntersectionJobStillReports) {
     // The start point -2 is a root; the scan stopped before its first step.
     EXPECT_EQ(Ergebnisse(), std::vector<long double>{-2});
     EXPECT_EQ(Loesungen(ober.Bericht), std::vector<long double>{-2});
+    // A cancelled search is not checked.
     const std::vector<std::string> aufrufe = ober.Aufrufe_Ohne_Lesen();
     const std::vector<std::string> ende(aufrufe.end() - 3, aufrufe.end());
     EXPECT_EQ(ende, (std::vector<std::string>{"Ausgabe_XWerte", "Pause:500", "AusgabeIntegral"}));
@@ -133,7 +136,7 @@ TEST_F(Worker_Test, RequestDuringThePauseOfJobTwoRunsAfterwards) {
     Auftrag_Ausfuehren(Auftrag_Integral);
     const std::vector<std::string> aufrufe = ober.Aufrufe_Ohne_Lesen();
     const std::vector<std::string> ende(aufrufe.end() - 3, aufrufe.end());
-    EXPECT_EQ(ende, (std::vector<std::string>{"Ausgabe_XWerte", "Pause:500", "AusgabeIntegral"}));
+    EXPECT_EQ(ende, (std::vector<std::string>{"Pruefung", "Pause:500", "AusgabeIntegral"}));
     EXPECT_EQ(Rechnen_Flag.load(), 1);
     EXPECT_EQ(Rechen_Auftrag.load(), Auftrag_Gleichung);
 
@@ -174,7 +177,8 @@ TEST_F(Worker_Test, JobsWithoutCandidatesStillEnableTheirTimers) {
     Gleichung("x^2", "-1");
     Auftrag_Ausfuehren(Auftrag_Gleichung);
     EXPECT_EQ(XWerte_Anzahl, 0);
-    EXPECT_EQ(ober.Aufrufe.back(), "Ausgabe_XWerte");
+    EXPECT_EQ(Anzahl(ober.Aufrufe, "Ausgabe_XWerte"), 1);
+    EXPECT_EQ(ober.Aufrufe.back(), "Pruefung");
 
     Auftrag_Ausfuehren(Auftrag_Integral);
     EXPECT_EQ(XWerte_Anzahl, 0);
@@ -304,8 +308,10 @@ TEST_F(Worker_Test, UnexpectedErrorStillEndsTheJob) {
     }
     for (int j = 1; j <= XWerte_Anzahl; ++j)
         std::fprintf(stderr, "X%d = %Lg\n", j, XWerte[j]);
-    const bool richtig =
-        XWerte_Anzahl == 2 && XWerte[1] == -1 && XWerte[2] == 2 && Fortschritt.load() == 2000;
+    // The search ran to its end, then its check.
+    const bool richtig = XWerte_Anzahl == 2 && XWerte[1] == -1 && XWerte[2] == 2 &&
+                         ober->Fortschritt_Der_Suche == 2000 &&
+                         Fortschritt.load() == Pruef_Fortschritt_Max;
     std::_Exit(richtig ? 0 : 1);
 }
 

@@ -46,12 +46,17 @@ TEST_P(Gleichungen, ListTheHeadingAndFindTheSolutionsInOrder) {
     EXPECT_STREQ(worker.Ueberschrift, fall.ueberschrift);
     const long long um = std::stoll(fall.um);
     const long long bereich = std::stoll(fall.bereich);
-    const std::vector<std::string> erwartet{
-        std::string("Zeile:") + fall.ueberschrift, "Zeile:", "Neu_Zeichnen",
-        "Grenzen:" + std::to_string(um - bereich) + " " + std::to_string(um + bereich),
-        "Ausgabe_XWerte"};
+    const std::vector<std::string> erwartet{std::string("Zeile:") + fall.ueberschrift,
+                                            "Zeile:",
+                                            "Neu_Zeichnen",
+                                            "Grenzen:" + std::to_string(um - bereich) + " " +
+                                                std::to_string(um + bereich),
+                                            "Ausgabe_XWerte",
+                                            "Fortschritt_Vorbereiten:1000",
+                                            "Pruefung"};
     EXPECT_EQ(ober.Aufrufe_Ohne_Lesen(), erwartet);
-    EXPECT_EQ(Fortschritt.load(), 2 * bereich * 100); // the whole scan ran
+    EXPECT_EQ(ober.Fortschritt_Der_Suche, 2 * bereich * 100); // the whole scan ran
+    EXPECT_EQ(Fortschritt.load(), Pruef_Fortschritt_Max);     // and the check after it
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,11 +165,21 @@ TEST_F(Worker_Test, IntersectionJobSearchesTheDialogsBoundsAndKeepsACopy) {
     EXPECT_EQ(Ergebnisse(), erwartet);
     EXPECT_EQ(Loesungen(ober.Ausgabe), erwartet);
     EXPECT_EQ(Loesungen(ober.Bericht), erwartet);
-    const std::vector<std::string> aufrufe{
-        "Zeile:x^3-x^2-6*x = 0.0",     "Zeile:",         "Neu_Zeichnen", "Grenzen:-2 3",
-        "Fortschritt_Vorbereiten:500", "Ausgabe_XWerte", "Pause:500",    "AusgabeIntegral"};
+    const std::vector<std::string> aufrufe{"Zeile:x^3-x^2-6*x = 0.0",
+                                           "Zeile:",
+                                           "Neu_Zeichnen",
+                                           "Grenzen:-2 3",
+                                           "Fortschritt_Vorbereiten:500",
+                                           "Ausgabe_XWerte",
+                                           "Fortschritt_Vorbereiten:1000",
+                                           "Pruefung",
+                                           "Pause:500",
+                                           "AusgabeIntegral"};
     EXPECT_EQ(ober.Aufrufe_Ohne_Lesen(), aufrufe);
-    EXPECT_EQ(Fortschritt.load(), 500);
+    EXPECT_EQ(ober.Fortschritt_Der_Suche, 500);
+    // The report splits at the checked crossings, which the check found complete.
+    EXPECT_EQ(ober.Bericht.Pruefung, Pruef_Schritt::Fertig);
+    EXPECT_EQ(ober.Bericht.Geprueft.Stand, Pruef_Stand::Geprueft);
 
     // A search started before the dialog's report leaves the copy alone.
     Gleichung("x", "1");
@@ -255,7 +270,7 @@ TEST_F(Worker_Test, JobScansAtTheStepWidthOfThePage) {
     ober.Texte[Feld::Bereich] = "1";
     Schritte_je_Einheit.store(10);
     Auftrag_Ausfuehren(Auftrag_Gleichung);
-    EXPECT_EQ(Fortschritt.load(), 20);
+    EXPECT_EQ(ober.Fortschritt_Der_Suche, 20);
     EXPECT_EQ(Ergebnisse(), std::vector<long double>{0.5L});
 }
 

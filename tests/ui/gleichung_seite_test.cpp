@@ -9,6 +9,7 @@
 #include "ui/system_seite.h"
 #include "ui/tform1.h"
 #include "worker/auftrag.h"
+#include "worker/ergebnisse.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -214,7 +215,7 @@ private slots:
         const QStringList liste = Loesen("(x+45)*(x-1)", "0");
         Seite()->Um_Edit->setText("0");
         Seite()->Bereich_Edit->setText("1000");
-        QCOMPARE(liste, (QStringList{"(x+45)*(x-1) = 0", "", "X1 = -45", Trenner}));
+        QCOMPARE(liste, (QStringList{"(x+45)*(x-1) = 0", "", "X1 = -45", Keine_Weiteren, Trenner}));
     }
 
     void elfte_ziffer_meldet_umwandlungsfehler() {
@@ -234,21 +235,70 @@ private slots:
     }
 
     void gleichung_loesen() {
-        const QStringList liste = Loesen("X^2", "X+2");
-        QCOMPARE(liste, (QStringList{"x^2 = x+2", "", "X1 = -1", "X2 =  2", Trenner}));
+        Seite()->Ergebnisse_ListBox->clear();
+        Gleichung_Eingeben("X^2", "X+2");
+        QTest::mouseClick(Seite()->IstGleich_Button, Qt::LeftButton);
+        // The bar takes the scan's steps, then the check's share of the range.
         QCOMPARE(Seite()->ProgressBar1->maximum(), 200000);
-        QCOMPARE(Seite()->ProgressBar1->value(), 200000);
-        QCOMPARE(Seite()->Ergebnisse_ListBox->count(), 5);
+        QTRY_VERIFY_WITH_TIMEOUT(Leerlauf(), Warten_ms);
+        QCOMPARE(Liste(),
+                 (QStringList{"x^2 = x+2", "", "X1 = -1", "X2 =  2", Keine_Weiteren, Trenner}));
+        QCOMPARE(Seite()->ProgressBar1->maximum(), Pruef_Fortschritt_Max);
+        QCOMPARE(Seite()->ProgressBar1->value(), Pruef_Fortschritt_Max);
+        QCOMPARE(Seite()->Ergebnisse_ListBox->count(), 6);
+    }
+
+    // The check of the list adds the root the scan missed in its place, and says so under it.
+    void pruefung_ergaenzt_und_sagt_es() {
+        QCOMPARE(Loesen("(x-0,5)*(x-0,5001)", "0"),
+                 (QStringList{"(x-0,5)*(x-0,5001) = 0", "", "X1 =  0.5", "X2 =  0.5001",
+                              "Geprüft: Im Suchbereich gibt es keine weiteren Lösungen. Die "
+                              "Prüfung hat X2 ergänzt.",
+                              Trenner}));
+        QCOMPARE(Seite()->ProgressBar1->maximum(), Pruef_Fortschritt_Max);
+        QCOMPARE(Seite()->ProgressBar1->value(), Pruef_Fortschritt_Max);
+        // Wider than the list at its first size: the whole line as its tooltip.
+        const QListWidgetItem* zeile = Seite()->Ergebnisse_ListBox->item(4);
+        QCOMPARE(zeile->toolTip(), zeile->text());
+    }
+
+    // While the list is checked it shows the roots and a line that the check runs, the page
+    // stays busy and the bar follows the check; "Abbrechen" stops it, and the line says where.
+    // sin(x)^2+cos(x)^2 = 2 over -100000..100000 takes the check more than a second.
+    void pruefung_laeuft_und_wird_abgebrochen() {
+        Seite()->Bereich_Edit->setText("100000");
+        Seite()->Schrittweite_Waehlen(0);
+        Seite()->Ergebnisse_ListBox->clear();
+        Gleichung_Eingeben("sin(x)^2+cos(x)^2", "2");
+        QTest::mouseClick(Seite()->IstGleich_Button, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(Liste().contains(QString::fromUtf8(Zeile_Pruefung_Laeuft)),
+                                 Warten_ms);
+        QCOMPARE(Liste(), (QStringList{"sin(x)^2+cos(x)^2 = 2", "", "Keine Lösung im Suchbereich.",
+                                       QString::fromUtf8(Zeile_Pruefung_Laeuft), Trenner}));
+        QVERIFY(!Seite()->IstGleich_Button->isEnabled());
+        QVERIFY(Seite()->Abbrechen_Button->isVisible());
+        QCOMPARE(Seite()->ProgressBar1->maximum(), Pruef_Fortschritt_Max);
+        QTRY_VERIFY(Seite()->ProgressBar1->value() > 0);
+        QTest::mouseClick(Seite()->Abbrechen_Button, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(Leerlauf(), Warten_ms);
+        const QStringList liste = Liste();
+        Seite()->Bereich_Edit->setText("1000");
+        Seite()->Schrittweite_Waehlen(1);
+        QCOMPARE(liste.size(), 5);
+        QCOMPARE(liste[2], QString("Keine Lösung gefunden."));
+        QVERIFY2(liste[3].startsWith("Prüfung abgebrochen bei x = "), qPrintable(liste[3]));
+        QCOMPARE(liste[4], Trenner);
     }
 
     // printf formats keep the decimal point whatever locale the environment gives.
     void dezimalpunkt_im_ergebnis() {
-        QCOMPARE(Loesen("2*x", "3,25"), (QStringList{"2*x = 3,25", "", "X1 =  1.625", Trenner}));
+        QCOMPARE(Loesen("2*x", "3,25"),
+                 (QStringList{"2*x = 3,25", "", "X1 =  1.625", Keine_Weiteren, Trenner}));
     }
 
     void keine_loesung() {
-        QCOMPARE(Loesen("x^2", "-1"),
-                 (QStringList{"x^2 = -1", "", "Keine Lösung im Suchbereich.", Trenner}));
+        QCOMPARE(Loesen("x^2", "-1"), (QStringList{"x^2 = -1", "", "Keine Lösung im Suchbereich.",
+                                                   Sicher_Keine, Trenner}));
     }
 
     void gilt_ueberall() {
@@ -262,8 +312,11 @@ private slots:
         Seite()->Bereich_Edit->setText("10");
         const QStringList liste = Loesen("cos(x)", "1");
         Seite()->Bereich_Edit->setText("1000");
-        QCOMPARE(liste, (QStringList{"cos(x) = 1", "", "X1 = -6.283185307", "X2 =  0",
-                                     "X3 =  6.283185307", Trenner}));
+        QCOMPARE(liste,
+                 (QStringList{"cos(x) = 1", "", "X1 = -6.283185307", "X2 =  0", "X3 =  6.283185307",
+                              "Geprüft: Im Suchbereich gibt es keine weiteren Lösungen. X1, X2 "
+                              "und X3 sind Berührstellen (doppelte Lösungen).",
+                              Trenner}));
     }
 
     void unbekanntes_wort() {
@@ -278,7 +331,7 @@ private slots:
         QCOMPARE(Loesen("2(x+1)", "4"),
                  (QStringList{"2(x+1) = 4",
                               "2(x+1) wird als 2 gelesen – für ein Produkt 2*(x+1) schreiben.", "",
-                              "Keine Lösung im Suchbereich.", Trenner}));
+                              "Keine Lösung im Suchbereich.", Sicher_Keine, Trenner}));
     }
 
     // Lines that tell the learner what happened where the list would otherwise be silent or
@@ -297,12 +350,12 @@ private slots:
             << ""
             << "5"
             << "1000" << QStringList{" = 5", "Die linke Seite ist leer – sie zählt als 0.", ""}
-            << QStringList{"Keine Lösung im Suchbereich.", Trenner} << QStringList{};
+            << QStringList{"Keine Lösung im Suchbereich.", Sicher_Keine, Trenner} << QStringList{};
         QTest::newRow("right side empty")
             << "x-2"
             << "  "
             << "1000" << QStringList{"x-2 = ", "Die rechte Seite ist leer – sie zählt als 0.", ""}
-            << QStringList{"X1 =  2", Trenner} << QStringList{};
+            << QStringList{"X1 =  2", Keine_Weiteren, Trenner} << QStringList{};
         QTest::newRow("both sides empty")
             << ""
             << ""
@@ -398,9 +451,12 @@ private slots:
     void schrittweite_zehntel() {
         Seite()->Schrittweiter_Items[0]->click();
         QCOMPARE(Schritte_je_Einheit.load(), 10.0L);
-        const QStringList liste = Loesen("3*X", "15");
+        Seite()->Ergebnisse_ListBox->clear();
+        Gleichung_Eingeben("3*X", "15");
+        QTest::mouseClick(Seite()->IstGleich_Button, Qt::LeftButton);
         QCOMPARE(Seite()->ProgressBar1->maximum(), 20000);
-        QCOMPARE(liste, (QStringList{"3*x = 15", "", "X1 =  5", Trenner}));
+        QTRY_VERIFY_WITH_TIMEOUT(Leerlauf(), Warten_ms);
+        QCOMPARE(Liste(), (QStringList{"3*x = 15", "", "X1 =  5", Keine_Weiteren, Trenner}));
         Seite()->Schrittweiter_Items[1]->click();
         QCOMPARE(Schritte_je_Einheit.load(), 100.0L);
     }
@@ -429,7 +485,7 @@ private slots:
             if (nr == 1 || nr == 68) {
                 QCOMPARE(Seite()->GleichLinks_LineEdit->text(), QString("3*X"));
                 QCOMPARE(Seite()->GleichRechts_LineEdit->text(), QString("15"));
-                QCOMPARE(liste, (QStringList{"3*x = 15", "", "X1 =  5", Trenner}));
+                QCOMPARE(liste, (QStringList{"3*x = 15", "", "X1 =  5", Keine_Weiteren, Trenner}));
             } else if (nr == 10) {
                 QCOMPARE(Seite()->GleichLinks_LineEdit->text(), QString("X^X+2.0*X^2+1,34*X"));
             } else if (nr == 38) {
@@ -467,7 +523,7 @@ private slots:
         QCOMPARE(Seite()->Beispiel_Button->text(), QString("Beipiel-Nr: 28"));
         QTRY_VERIFY_WITH_TIMEOUT(Leerlauf() && liste->isEnabled(), Warten_ms);
         QCOMPARE(Liste(), (QStringList{"x+1 = 79+2/(x+3)", "", "X1 = -3.024683836",
-                                       "X2 =  78.02468384", Trenner}));
+                                       "X2 =  78.02468384", Keine_Weiteren, Trenner}));
         QCOMPARE(liste->currentText(), QString("28: X+1 = 79+2/(X+3)"));
 
         QTest::mouseClick(Seite()->Beispiel_Button, Qt::LeftButton);

@@ -595,8 +595,16 @@ private slots:
     // exist, and the report says where.
     void ueberlauf_heisst_nicht_definiert() {
         Aufgabe_Eingeben("expn(x)-expn(x)+1", "0", "12000");
-        const QStringList bericht = Berechnen();
+        QStringList bericht = Berechnen();
         const QString nd = QString::fromUtf8("nicht definiert");
+        // expn(x)-expn(x) is far from 0 in interval arithmetic where expn is large: the check
+        // cannot rule out a crossing there, and says so, without a word on the sums that do
+        // not exist anyway.
+        QVERIFY(bericht.size() > 2);
+        const QString offen = bericht.takeAt(2);
+        QVERIFY2(offen.startsWith("Nicht entschieden: zwischen x = ") &&
+                     offen.endsWith("kann es weitere Schnittpunkte geben."),
+                 qPrintable(offen));
         QCOMPARE(bericht,
                  (QStringList{QString::fromUtf8("Xu  0  bis  Xo  12000 : Fläche= ") + nd,
                               QString::fromUtf8("f(x) ist für x > 11356,52341 nicht definiert."),

@@ -122,7 +122,8 @@ private slots:
         QVERIFY(!Gleichungen()->IstGleich_Button->isEnabled());
         QVERIFY(Gleichungen()->Abbrechen_Button->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(Leerlauf(), Warten_ms);
-        QCOMPARE(Liste(), (QStringList{"x^2 = x+2", "", "X1 = -1", "X2 =  2", Trenner}));
+        QCOMPARE(Liste(),
+                 (QStringList{"x^2 = x+2", "", "X1 = -1", "X2 =  2", Keine_Weiteren, Trenner}));
         QCOMPARE(edit->text(), rechts ? QString("X+2") : QString("X^2"));
     }
 
@@ -137,7 +138,7 @@ private slots:
         // A pending request stays pending past the result timer; give it time to show.
         QTest::qWait(500);
         QVERIFY(Leerlauf());
-        QCOMPARE(Liste(), (QStringList{"3*x = 15", "", "X1 =  5", Trenner}));
+        QCOMPARE(Liste(), (QStringList{"3*x = 15", "", "X1 =  5", Keine_Weiteren, Trenner}));
     }
 
     // A scan of 200 million points, cancelled at once: it ends long before it could have
@@ -170,7 +171,7 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(Gleichungen()->ProgressBar1->value(), voll);
         QVERIFY(Leerlauf());
-        QCOMPARE(Liste(), (QStringList{"3*x = 15", "", "X1 =  5", Trenner}));
+        QCOMPARE(Liste(), (QStringList{"3*x = 15", "", "X1 =  5", Keine_Weiteren, Trenner}));
     }
 
     // The usual editing keys in the number edits: Ctrl+A selects all, so typing replaces the

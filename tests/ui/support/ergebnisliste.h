@@ -12,6 +12,12 @@
 // The separator line that ends every job's block.
 inline const QString Trenner(161, QChar('-'));
 
+// The check's line under a list it found complete, with roots and without.
+inline const QString Keine_Weiteren =
+    QString::fromUtf8("Geprüft: Im Suchbereich gibt es keine weiteren Lösungen.");
+inline const QString Sicher_Keine =
+    QString::fromUtf8("Geprüft: Im Suchbereich gibt es sicher keine Lösung.");
+
 // The lines of a list, top to bottom.
 inline QStringList Zeilen(const QListWidget* liste) {
     QStringList zeilen;

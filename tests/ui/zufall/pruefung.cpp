@@ -37,6 +37,15 @@ bool Ergebnis_Zeile_Erlaubt(const QString& zeile) {
     static const QRegularExpression wie_loesung(R"(^X[0-9])");
     if (zeile.isEmpty() || zeile == QString(161, QChar('-'))) return true;
     if (wie_loesung.match(zeile).hasMatch()) return loesung.match(zeile).hasMatch();
+    // What the check of a list says: it runs, what it proved, where it stopped.
+    static const QRegularExpression pruefung(QString::fromUtf8(
+        R"(^(Geprüft: Im Suchbereich gibt es (keine weiteren Lösungen|sicher keine Lösung|[0-9]+ )"
+        R"(Lösungen)\.|Nicht entschieden: .* kann es (weitere )?Lösungen geben\.|)"
+        R"(Prüfung abgebrochen bei x = -?[0-9]+(,[0-9]+)?(E[+-]?[0-9]+)?\.)( Die Prüfung .*| X.*)?$)"));
+    if (zeile == QString::fromUtf8(Zeile_Pruefung_Laeuft) ||
+        zeile == QString::fromUtf8(Zeile_Keine_Gefunden))
+        return true;
+    if (pruefung.match(zeile).hasMatch()) return true;
     if (zeile == QString::fromUtf8(Zeile_Keine_Loesung) ||
         zeile == QString::fromUtf8(Zeile_Identitaet) ||
         zeile == QString::fromUtf8(Meldung_Unbekanntes_Wort) ||
