@@ -5,7 +5,7 @@ set -euo pipefail
 
 pakete=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl1-mesa-dev
         libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libasmjit-dev libmuparser-dev
-        libmpfr-dev libflint-arb-dev
+        libmpfr-dev libgmp-dev libflint-arb-dev
         fonts-dejavu-core fonts-liberation locales
         xvfb xauth x11-apps x11-utils imagemagick clang libclang-rt-14-dev
         dpkg-dev file desktop-file-utils appstream)

@@ -2,14 +2,18 @@
 
 #include "platform/fehlerbericht.h"
 #include "platform/meldung.h"
-#include "solve/text/c_format.h"
+#include "solve/bruch/bruch_text.h"
+#include "solve/bruch/rechenweg.h"
+#include "solve/bruch/system_zeilen.h"
 #include "solve/text/umwandlung.h"
 #include "ui/bedienelemente.h"
+#include "ui/rechenweg_fenster.h"
 #include "ui/schriften.h"
 #include "ui/system_beispiel.h"
 #include "ui/system_tabelle.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -30,31 +34,6 @@ constexpr int Trennlinie_Laenge = 95;
 
 QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
-}
-
-// The line below the values or below the line without values that says what the solve found out;
-// empty when the values are right to the digits shown.
-QString Befund_Zeile(Gauss_Befund befund, int rang, int n) {
-    switch (befund) {
-    case Gauss_Befund::Eindeutig:
-        return {};
-    case Gauss_Befund::Ungenau:
-        return "Achtung: das System ist fast singulär; die Werte sind ungenau.";
-    case Gauss_Befund::Widerspruch:
-        return "Die Gleichungen widersprechen sich.";
-    case Gauss_Befund::Unendlich_Viele:
-        return QString("Das System hat unendlich viele Lösungen (nur %1 von %2 Gleichungen sind "
-                       "unabhängig).")
-            .arg(rang)
-            .arg(n);
-    }
-    return {};
-}
-
-// The first line of a solve without values. A consistent system with too few independent
-// equations has solutions, only not one alone; "Keine Loesung!" would tell the learner wrong.
-QString Ohne_Werte_Zeile(Gauss_Befund befund) {
-    return befund == Gauss_Befund::Unendlich_Viele ? "Keine eindeutige Loesung!" : "Keine Loesung!";
 }
 
 // The column's name as the learner reads it above the column: its header without the sign
@@ -99,6 +78,7 @@ void System_Seite::Anordnen() {
     Tabelle_XYZ->setCurrentIndex(Tabelle_Zellen->index(1, 1));
 
     Berechen_XYZ = Knopf(this, "Berechen", 75);
+    Rechenweg_XYZ = Knopf(this, "Rechenweg", 75);
     Beispiel_XYZ = Knopf(this, "Beispiele", 75);
     Tabelle_Loeschen = Knopf(this, "Tabelle Löschen", 137);
 
@@ -133,7 +113,7 @@ void System_Seite::Aufteilen() {
     auto* oben_spalte = new QVBoxLayout(oben);
     oben_spalte->setContentsMargins(0, 0, 0, 0);
     oben_spalte->addLayout(tabelle, 1);
-    QHBoxLayout* knoepfe = Mittig({Berechen_XYZ, Beispiel_XYZ, Tabelle_Loeschen});
+    QHBoxLayout* knoepfe = Mittig({Berechen_XYZ, Rechenweg_XYZ, Beispiel_XYZ, Tabelle_Loeschen});
     knoepfe->setSpacing(54);
     oben_spalte->addLayout(knoepfe);
 
@@ -156,7 +136,7 @@ void System_Seite::Aufteilen() {
 
     // The two halves would else set the order: the table, what acts on it, the results, and
     // the number of unknowns last, as the page was first laid out.
-    QWidget* const folge[] = {Tabelle_XYZ,      Berechen_XYZ, Beispiel_XYZ,
+    QWidget* const folge[] = {Tabelle_XYZ,      Berechen_XYZ, Rechenweg_XYZ, Beispiel_XYZ,
                               Tabelle_Loeschen, ListBox_XYZ,  Liste_Loeschen};
     for (std::size_t i = 1; i < std::size(folge); ++i)
         setTabOrder(folge[i - 1], folge[i]);
@@ -169,6 +149,14 @@ void System_Seite::Aufteilen() {
 
 void System_Seite::Ereignisse_Verbinden() {
     Verbinden(Berechen_XYZ, &QPushButton::clicked, this, &System_Seite::Berechen_XYZClick);
+    Verbinden(Rechenweg_XYZ, &QPushButton::clicked, this, &System_Seite::Rechenweg_XYZClick);
+    // The page's menu, on its list: the way there as well.
+    auto* rechenweg = new QAction(QStringLiteral("Rechenweg …"), ListBox_XYZ);
+    Verbinden(rechenweg, &QAction::triggered, this, &System_Seite::Rechenweg_XYZClick);
+    ListBox_XYZ->addAction(rechenweg);
+    auto* trenner = new QAction(ListBox_XYZ);
+    trenner->setSeparator(true);
+    ListBox_XYZ->addAction(trenner);
     Verbinden(Beispiel_XYZ, &QPushButton::clicked, this, &System_Seite::Beispiel_XYZClick);
     Verbinden(Tabelle_Loeschen, &QPushButton::clicked, this, &System_Seite::Tabelle_LoeschenClick);
     Verbinden(Liste_Loeschen, &QPushButton::clicked, this, &System_Seite::Liste_LoeschenClick);
@@ -239,29 +227,53 @@ bool System_Seite::Zelle_Lesen(int spalte, int zeile, long double& wert) {
     }
 }
 
-void System_Seite::Berechen_XYZClick() {
+bool System_Seite::Tabelle_Lesen() {
     const int n = Anzahl_Unbekannte;
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n + 1; ++j) {
             long double& ziel = j == 1 ? Werte[i] : Koeffizienten[j - 1][i];
-            if (!Zelle_Lesen(j, i, ziel)) return;
+            if (!Zelle_Lesen(j, i, ziel)) return false;
         }
     }
-    if (Gleichungssystem.Loesen(Koeffizienten, Werte, n)) {
-        Zeile_Anfuegen(Ohne_Werte_Zeile(Gleichungssystem.Befund()));
-    } else {
-        for (int i = 1; i <= n; ++i) {
-            // The elimination may leave a zero with the sign of a negative factor; "-0" would
-            // puzzle a learner and is no other value.
-            const long double x = Gleichungssystem.Ergebnis(i);
-            Zeile_Anfuegen(Text(Format_C("X[%d] = % .10LG", i, x == 0 ? 0.0L : x)));
+    return true;
+}
+
+std::optional<Bruch_System> System_Seite::Bruch_System_Lesen() const {
+    const int n = Anzahl_Unbekannte;
+    Bruch_System system;
+    system.Anzahl = n;
+    for (int i = 1; i <= n; ++i) {
+        std::vector<mpq_class> zeile;
+        for (int j = 2; j <= n + 1; ++j) {
+            const std::optional<mpq_class> wert = Dezimal_Bruch(Zelle(j, i).toStdString());
+            if (!wert) return std::nullopt;
+            zeile.push_back(*wert);
         }
+        const std::optional<mpq_class> wert = Dezimal_Bruch(Zelle(1, i).toStdString());
+        if (!wert) return std::nullopt;
+        system.A.push_back(std::move(zeile));
+        system.b.push_back(*wert);
     }
-    const QString befund = Befund_Zeile(Gleichungssystem.Befund(), Gleichungssystem.Rang(), n);
-    if (!befund.isEmpty()) Zeile_Anfuegen(befund);
+    return system;
+}
+
+void System_Seite::Berechen_XYZClick() {
+    const int n = Anzahl_Unbekannte;
+    if (!Tabelle_Lesen()) return;
+    const bool ohne_werte = Gleichungssystem.Loesen(Koeffizienten, Werte, n);
+    const std::optional<Bruch_System> system = Bruch_System_Lesen();
+    const Bruch_Loesung exakt = system ? Bruch_Loesen(*system) : Bruch_Loesung{};
+    for (const std::string& zeile : System_Zeilen(Gleichungssystem, ohne_werte, n, exakt))
+        Zeile_Anfuegen(Text(zeile));
     Zeile_Anfuegen(QString(Trennlinie_Laenge, QChar('-')));
     ListBox_XYZ->setCurrentRow(ListBox_XYZ->count() - 1);
     ListBox_XYZ->scrollToBottom();
+}
+
+void System_Seite::Rechenweg_XYZClick() {
+    if (!Tabelle_Lesen()) return;
+    if (Rechenweg == nullptr) Rechenweg = new Rechenweg_Fenster(this);
+    Rechenweg->Zeigen(Text(Rechenweg_Text(Bruch_System_Lesen())));
 }
 
 void System_Seite::Beispiel_XYZClick() {

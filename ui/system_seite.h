@@ -1,5 +1,6 @@
 #pragma once
 
+#include "solve/bruch/bruch_gauss.h"
 #include "solve/gausalgorithmus.h"
 #include "ui/system_zufall.h"
 
@@ -8,6 +9,7 @@
 
 #include <ctime>
 #include <functional>
+#include <optional>
 
 class QGroupBox;
 class QListWidget;
@@ -15,6 +17,7 @@ class QPushButton;
 class QRadioButton;
 class QSplitter;
 class QTableView;
+class Rechenweg_Fenster;
 class System_Tabelle;
 
 // The page "Gleichungen_XYZ": a system of 2 to 10 linear equations typed into a table, its
@@ -37,6 +40,8 @@ public:
 
     void Anzahl_RadioButtonClick();
     void Berechen_XYZClick();
+    // Opens the way to the solution of the table's system in fractions.
+    void Rechenweg_XYZClick();
     void Beispiel_XYZClick();
     void Tabelle_LoeschenClick();
     void Liste_LoeschenClick();
@@ -53,6 +58,7 @@ public:
     QTableView* Tabelle_XYZ;
     System_Tabelle* Tabelle_Zellen;
     QPushButton* Berechen_XYZ;
+    QPushButton* Rechenweg_XYZ;
     QPushButton* Beispiel_XYZ;
     QPushButton* Tabelle_Loeschen;
     QListWidget* ListBox_XYZ;
@@ -61,6 +67,8 @@ public:
     QRadioButton* Anzahl_RadioButton_Items[Anzahl_Items];
     // Between the table with its buttons and the result list.
     QSplitter* Teiler;
+    // Made when it is first opened.
+    Rechenweg_Fenster* Rechenweg = nullptr;
 
     // The number of unknowns n, 2..10: the selected item of Anzahl_RadioButton plus 2.
     int Anzahl_Unbekannte = 0;
@@ -71,6 +79,12 @@ private:
     void Ereignisse_Verbinden();
     void Tabelle_Bemessen();
     void Zeile_Anfuegen(const QString& zeile);
+    // Reads the n equations of the table into Koeffizienten and Werte; false after a cell's
+    // error was shown.
+    bool Tabelle_Lesen();
+    // The system as the cells' texts write it, exactly; nothing where a cell is too long for
+    // the exact solve. After Tabelle_Lesen, which put commas where points were.
+    std::optional<Bruch_System> Bruch_System_Lesen() const;
 
     Zufallsgenerator Zufall;
     // The system read from the table, in the solver's layout (indexes from 1; Koeffizienten

@@ -1,11 +1,12 @@
 // The solver against exact arithmetic. Every system is written in decimal numbers, as the
 // page reads them; the reference solves it exactly in integers (each equation multiplied by
-// a power of ten), so it knows the true solution, the true rank and whether the equations
-// contradict each other.
-#include "grosse_zahl.h"
+// a power of ten) with GMP, so it knows the true solution, the true rank and whether the
+// equations contradict each other.
 #include "solve/gausalgorithmus.h"
 
+#include <gmpxx.h>
 #include <gtest/gtest.h>
+#include <mpfr.h>
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +42,7 @@ long double Lesen(Dezimal d) {
     return static_cast<long double>(d.zaehler) / Zehn_Hoch(d.stellen);
 }
 
-using Ganze_Matrix = std::vector<std::vector<Grosse_Zahl>>;
+using Ganze_Matrix = std::vector<std::vector<mpz_class>>;
 
 // Each equation multiplied by the power of ten that makes it integer.
 Ganze_Matrix Ganzzahlig(const Aufgabe& aufgabe) {
@@ -50,11 +51,11 @@ Ganze_Matrix Ganzzahlig(const Aufgabe& aufgabe) {
         int stellen = 0;
         for (const Dezimal& d : zeile)
             stellen = std::max(stellen, d.stellen);
-        std::vector<Grosse_Zahl> ganz;
+        std::vector<mpz_class> ganz;
         for (const Dezimal& d : zeile) {
-            Grosse_Zahl wert = d.zaehler;
+            mpz_class wert = static_cast<long>(d.zaehler);
             for (int i = d.stellen; i < stellen; ++i)
-                wert = wert * 10;
+                wert *= 10;
             ganz.push_back(wert);
         }
         m.push_back(ganz);
@@ -75,19 +76,22 @@ Exakt Exakt_Loesen(const Aufgabe& aufgabe) {
     const int n = static_cast<int>(aufgabe.size());
     Ganze_Matrix m = Ganzzahlig(aufgabe);
     std::vector<int> pivotspalte;
-    Grosse_Zahl vorher = 1;
+    mpz_class vorher = 1;
     for (int c = 0; c < n; ++c) {
         const int zeile = static_cast<int>(pivotspalte.size());
         int pivot = zeile;
-        while (pivot < n && m[pivot][c].Null())
+        while (pivot < n && sgn(m[pivot][c]) == 0)
             ++pivot;
         if (pivot == n) continue;
         std::swap(m[pivot], m[zeile]);
         for (int i = 0; i < n; ++i) {
             if (i == zeile) continue;
             for (int j = 0; j <= n; ++j)
-                if (j != c)
-                    m[i][j] = Exakt_Geteilt(m[zeile][c] * m[i][j] - m[i][c] * m[zeile][j], vorher);
+                if (j != c) {
+                    const mpz_class zaehler = m[zeile][c] * m[i][j] - m[i][c] * m[zeile][j];
+                    // A minor of the system: the division leaves no remainder.
+                    mpz_divexact(m[i][j].get_mpz_t(), zaehler.get_mpz_t(), vorher.get_mpz_t());
+                }
             m[i][c] = 0;
         }
         vorher = m[zeile][c];
@@ -96,25 +100,18 @@ Exakt Exakt_Loesen(const Aufgabe& aufgabe) {
     Exakt exakt;
     exakt.rang = static_cast<int>(pivotspalte.size());
     for (int i = exakt.rang; i < n; ++i)
-        exakt.widerspruch = exakt.widerspruch || !m[i][n].Null();
+        exakt.widerspruch = exakt.widerspruch || sgn(m[i][n]) != 0;
     if (exakt.rang < n) return exakt;
-    for (int i = 0; i < n; ++i)
-        exakt.loesung.push_back(m[i][n].Naeherung() / m[i][i].Naeherung());
+    for (int i = 0; i < n; ++i) {
+        // The extended value nearest the exact quotient.
+        const mpq_class wert(m[i][n], m[i][i]);
+        mpfr_t naeherung;
+        mpfr_init2(naeherung, 64);
+        mpfr_set_q(naeherung, wert.get_mpq_t(), MPFR_RNDN);
+        exakt.loesung.push_back(mpfr_get_ld(naeherung, MPFR_RNDN));
+        mpfr_clear(naeherung);
+    }
     return exakt;
-}
-
-TEST(Grosse_Zahl, MultipliesAndDividesBeyondSixtyFourBits) {
-    Grosse_Zahl a = 1;
-    for (int i = 0; i < 30; ++i)
-        a = a * 1000; // 10^90
-    const Grosse_Zahl b = a - 7;
-    const Grosse_Zahl produkt = b * -123456789;
-    EXPECT_EQ(Exakt_Geteilt(produkt, b), Grosse_Zahl(-123456789));
-    EXPECT_EQ(Exakt_Geteilt(produkt, -123456789), b);
-    EXPECT_EQ(b + 7, a);
-    EXPECT_EQ(Grosse_Zahl(5) - 8, Grosse_Zahl(-3));
-    EXPECT_THROW(Exakt_Geteilt(a, 7), std::logic_error);
-    EXPECT_NEAR(b.Naeherung() / 1e90L, 1.0L, 1e-18L);
 }
 
 // Condition number in the infinity norm, from an inverse by Gauss-Jordan with row exchanges.

@@ -6,6 +6,7 @@
 #include "solve/text/c_format.h"
 #include "solve/text/umwandlung.h"
 #include "ui/formulare.h"
+#include "ui/rechenweg_fenster.h"
 #include "ui/start.h"
 #include "ui/system_beispiel.h"
 #include "ui/system_seite.h"
@@ -13,9 +14,13 @@
 #include "ui/system_zufall.h"
 #include "ui/tform1.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -175,15 +180,17 @@ private slots:
         QTest::newRow("regulaer") << Gleichungen{{"3", "2", "1"}, {"5", "1", "3"}}
                                   << QStringList{"X[1] =  0.8", "X[2] =  1.4", Trennlinie};
         // x1 + 2x2 = 3, 2x1 + 4x2 = 6
-        QTest::newRow("singulaer") << Gleichungen{{"3", "1", "2"}, {"6", "2", "4"}}
-                                   << QStringList{"Keine eindeutige Loesung!",
-                                                  "Das System hat unendlich viele Lösungen (nur 1 "
-                                                  "von 2 Gleichungen sind unabhängig).",
-                                                  Trennlinie};
+        QTest::newRow("singulaer")
+            << Gleichungen{{"3", "1", "2"}, {"6", "2", "4"}}
+            << QStringList{"Keine eindeutige Loesung!",
+                           "Das System hat unendlich viele Lösungen (nur 1 "
+                           "von 2 Gleichungen sind unabhängig).",
+                           "X[1] = 3 - 2·t", "X[2] = t (frei wählbar)", Trennlinie};
         // x1 + 2x2 = 3, 2x1 + 4x2 = 7
         QTest::newRow("widerspruch")
             << Gleichungen{{"3", "1", "2"}, {"7", "2", "4"}}
-            << QStringList{"Keine Loesung!", "Die Gleichungen widersprechen sich.", Trennlinie};
+            << QStringList{"Keine Loesung!", "Die Gleichungen widersprechen sich.",
+                           "2·Gleichung 1 − Gleichung 2 ergibt 0 = -1", Trennlinie};
         // x1+2x2+3x3 = 1, 4x1+5x2+6x3 = 2, 7x1+8x2+9x3 = 3, all divided by ten: singular in
         // decimal, though not quite in binary, where 0,1 has no exact value.
         QTest::newRow("singulaer mit dezimalen")
@@ -193,39 +200,50 @@ private slots:
             << QStringList{"Keine eindeutige Loesung!",
                            "Das System hat unendlich viele Lösungen (nur 2 von 3 Gleichungen sind "
                            "unabhängig).",
+                           "X[1] = -1/3 + t",
+                           "X[2] = 2/3 - 2·t",
+                           "X[3] = t (frei wählbar)",
                            Trennlinie};
         QTest::newRow("widerspruch mit dezimalen")
             << Gleichungen{{"0,1", "0,1", "0,2", "0,3"},
                            {"0,2", "0,4", "0,5", "0,6"},
                            {"0,4", "0,7", "0,8", "0,9"}}
-            << QStringList{"Keine Loesung!", "Die Gleichungen widersprechen sich.", Trennlinie};
+            << QStringList{"Keine Loesung!", "Die Gleichungen widersprechen sich.",
+                           "Gleichung 1 − 2·Gleichung 2 + Gleichung 3 ergibt 0 = 1/10", Trennlinie};
         // A second equation with no unknown in it: 0 = 0 holds for every x, 0 = 1 for none.
         QTest::newRow("nullgleichung ohne widerspruch")
             << Gleichungen{{"2", "1", "1"}, {"0", "0", "0"}}
             << QStringList{"Keine eindeutige Loesung!",
                            "Das System hat unendlich viele Lösungen (nur 1 von 2 Gleichungen sind "
                            "unabhängig).",
-                           Trennlinie};
+                           "X[1] = 2 - t", "X[2] = t (frei wählbar)", Trennlinie};
         QTest::newRow("nullgleichung mit widerspruch")
             << Gleichungen{{"2", "1", "1"}, {"1", "0", "0"}}
-            << QStringList{"Keine Loesung!", "Die Gleichungen widersprechen sich.", Trennlinie};
+            << QStringList{"Keine Loesung!", "Die Gleichungen widersprechen sich.",
+                           "Gleichung 2 ergibt 0 = 1", Trennlinie};
         // Three multiples of x1 + x2 + x3 = 1: one equation's worth of information.
         QTest::newRow("drei vielfache")
             << Gleichungen{{"1", "1", "1", "1"}, {"2", "2", "2", "2"}, {"-3", "-3", "-3", "-3"}}
             << QStringList{"Keine eindeutige Loesung!",
                            "Das System hat unendlich viele Lösungen (nur 1 von 3 Gleichungen sind "
                            "unabhängig).",
+                           "X[1] = 1 - t - s",
+                           "X[2] = t (frei wählbar)",
+                           "X[3] = s (frei wählbar)",
                            Trennlinie};
         // A coefficient of 1E-20 in the first place: the cyclic order would divide by it.
         QTest::newRow("winziger erster pivot") << Gleichungen{{"2", "1E-20", "1"}, {"3", "1", "1"}}
                                                << QStringList{"X[1] =  1", "X[2] =  2", Trennlinie};
         // x1 + x2 = 2, x1 + 1.000000000001 x2 = 2.000000000001: the condition number is about
-        // 4E12, so rounding the input alone moves the answer in its seventh digit.
+        // 4E12, so rounding the input alone moves the extended answer in its seventh digit; the
+        // exact solve knows it is 1 and 1, and no warning is due.
         QTest::newRow("fast singulaer")
             << Gleichungen{{"2", "1", "1"}, {"2,000000000001", "1", "1,000000000001"}}
-            << QStringList{"X[1] =  1", "X[2] =  1",
-                           "Achtung: das System ist fast singulär; die Werte sind ungenau.",
-                           Trennlinie};
+            << QStringList{"X[1] =  1", "X[2] =  1", Trennlinie};
+        // The learner's fractions beside the decimals.
+        QTest::newRow("drittel") << Gleichungen{{"1", "1", "1"}, {"0", "1", "-2"}}
+                                 << QStringList{"X[1] =  0.6666666667   (= 2/3)",
+                                                "X[2] =  0.3333333333   (= 1/3)", Trennlinie};
         QTest::newRow("exponent und minus")
             << Gleichungen{{"0,00001", "1", "0"}, {"-0,25", "0", "1"}}
             << QStringList{"X[1] =  1E-05", "X[2] = -0.25", Trennlinie};
@@ -549,6 +567,58 @@ private slots:
             gleich = gleich && hash == hashes[versuch];
         }
         QVERIFY2(gleich, qPrintable("now {" + ist + "}"));
+    }
+
+    // The way there for a 3 x 3 system whose first equation has no x1: a row exchange first,
+    // then every column cleared, in fractions; the button and the list's menu open it, and
+    // "Kopieren" takes its text.
+    void rechenweg_mit_zeilentausch() {
+        // x2 + x3 = 3, x1 + x2 = 2, 2x1 + x3 = 3
+        System_Tippen({{"3", "0", "1", "1"}, {"2", "1", "1", "0"}, {"3", "2", "0", "1"}});
+        Maus_Klicken(Seite()->Rechenweg_XYZ);
+        QVERIFY(Seite()->Rechenweg != nullptr);
+        Rechenweg_Fenster* fenster = Seite()->Rechenweg;
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        const QString text = fenster->Rechenweg_Text->toPlainText();
+        QVERIFY2(text.contains("Schritt 1: G1 ↔ G2\n"), qPrintable(text));
+        QVERIFY(text.contains("Schritt 2: G3 := G3 − 2·G1\n"));
+        QVERIFY(text.contains("Schritt 5: G3 := G3 / 3\n"));
+        QVERIFY2(text.endsWith("die Lösung:\nX[1] = 2/3\nX[2] = 4/3\nX[3] = 5/3\n"),
+                 qPrintable(text));
+        Maus_Klicken(fenster->Kopieren_Button);
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+        Maus_Klicken(fenster->Schliessen_Button);
+        QVERIFY(!fenster->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+
+        // The same from the list's menu, for the table as it is then.
+        Zelle_Tippen(1, 1, "4");
+        QAction* menue = nullptr;
+        for (QAction* aktion : Seite()->ListBox_XYZ->actions())
+            if (aktion->text() == QString::fromUtf8("Rechenweg …")) menue = aktion;
+        QVERIFY(menue != nullptr);
+        menue->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        QVERIFY(fenster->Rechenweg_Text->toPlainText().endsWith(
+            "die Lösung:\nX[1] = 1/3\nX[2] = 5/3\nX[3] = 7/3\n"));
+        QTest::keyClick(fenster, Qt::Key_Escape);
+        QVERIFY(!fenster->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+    }
+
+    // A number typed with more digits than the exact solve takes: the decimals alone, and the
+    // window says why it shows no way.
+    void rechenweg_zu_lang() {
+        System_Tippen({{"1", "1", "1"}, {"0", "1,0000000000000000000000000000001", "-2"}});
+        Maus_Klicken(Seite()->Berechen_XYZ);
+        QCOMPARE(Listenzeilen().mid(Listenzeilen().size() - 3),
+                 (QStringList{"X[1] =  0.6666666667", "X[2] =  0.3333333333", Trennlinie}));
+        Maus_Klicken(Seite()->Rechenweg_XYZ);
+        QVERIFY(QTest::qWaitForWindowExposed(Seite()->Rechenweg));
+        QVERIFY(Seite()->Rechenweg->Rechenweg_Text->toPlainText().startsWith(
+            "Der Rechenweg ist zu lang, um ihn zu zeigen"));
+        Maus_Klicken(Seite()->Rechenweg->Schliessen_Button);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
     }
 
     void beispiel_mit_zehn_unbekannten_bild() {

@@ -432,11 +432,15 @@ private slots:
         // Tab inside the table moves from cell to cell: the walk starts after it and ends
         // before it.
         const System_Seite* s = Form1->Gleichungen_XYZ;
-        QTest::newRow("Gleichungen_XYZ")
-            << 2
-            << QList<QWidget*>{s->Berechen_XYZ, s->Beispiel_XYZ,   s->Tabelle_Loeschen,
-                               s->ListBox_XYZ,  s->Liste_Loeschen, s->Anzahl_RadioButton_Items[0],
-                               reiter};
+        QTest::newRow("Gleichungen_XYZ") << 2
+                                         << QList<QWidget*>{s->Berechen_XYZ,
+                                                            s->Rechenweg_XYZ,
+                                                            s->Beispiel_XYZ,
+                                                            s->Tabelle_Loeschen,
+                                                            s->ListBox_XYZ,
+                                                            s->Liste_Loeschen,
+                                                            s->Anzahl_RadioButton_Items[0],
+                                                            reiter};
 
         // In mode 1 the g(x) edit is hidden.
         const TForm2* d = Form2;

@@ -1,0 +1,78 @@
+#include "solve/bruch/bruch_zeilen.h"
+
+#include "solve/bruch/bruch_text.h"
+#include "solve/text/c_format.h"
+
+#include <cstddef>
+
+namespace {
+
+// Fractions shown beside the decimal have a denominator below this.
+const mpz_class Nenner_Grenze = 1000000;
+
+// "a", " + a", " - a" with a the product of the coefficient's size and the name: "2·t",
+// "t", "3/4·s".
+std::string Summand(const mpq_class& faktor, const std::string& name, bool erster) {
+    const bool negativ = sgn(faktor) < 0;
+    const mpq_class betrag = abs(faktor);
+    std::string teil = betrag == 1 ? name : Bruch_Text(betrag) + "·" + name;
+    if (erster) return (negativ ? "-" : "") + teil;
+    return (negativ ? " - " : " + ") + teil;
+}
+
+} // namespace
+
+std::string Parameter_Name(std::size_t p) {
+    static const char* const Namen[] = {"t", "s", "r", "q", "p", "o", "n", "m", "l"};
+    if (p < std::size(Namen)) return Namen[p];
+    return "t" + std::to_string(p + 1);
+}
+
+std::string Werte_Zeile(int i, long double x, const mpq_class* exakt) {
+    std::string dezimal = Format_C("% .10LG", x == 0 ? 0.0L : x);
+    if (exakt == nullptr) return Format_C("X[%d] = ", i) + dezimal;
+    // A digit of the extended value that the exact value does not have is not shown.
+    const std::string genau = Bruch_Dezimal(*exakt);
+    if (genau != dezimal) dezimal = genau;
+    std::string zeile = Format_C("X[%d] = ", i) + dezimal;
+    const std::optional<mpq_class> gezeigt = Punkt_Dezimal_Bruch(dezimal);
+    if (exakt->get_den() < Nenner_Grenze && (!gezeigt || *gezeigt != *exakt))
+        zeile += "   (= " + Bruch_Text(*exakt) + ")";
+    return zeile;
+}
+
+std::vector<std::string> Allgemeine_Zeilen(const Bruch_Loesung& loesung) {
+    std::vector<std::string> zeilen;
+    const std::size_t n = loesung.Konstante.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        std::string rechts;
+        for (std::size_t p = 0; p < loesung.Frei.size(); ++p)
+            if (static_cast<std::size_t>(loesung.Frei[p]) == k)
+                rechts = Parameter_Name(p) + " (frei wählbar)";
+        if (rechts.empty()) {
+            if (sgn(loesung.Konstante[k]) != 0) rechts = Bruch_Text(loesung.Konstante[k]);
+            for (std::size_t p = 0; p < loesung.Frei.size(); ++p)
+                if (sgn(loesung.Richtung[k][p]) != 0)
+                    rechts += Summand(loesung.Richtung[k][p], Parameter_Name(p), rechts.empty());
+            if (rechts.empty()) rechts = "0";
+        }
+        zeilen.push_back(Format_C("X[%d] = ", static_cast<int>(k) + 1) + rechts);
+    }
+    return zeilen;
+}
+
+std::string Widerspruch_Zeile(const Bruch_Loesung& loesung) {
+    std::string zeile;
+    for (std::size_t j = 0; j < loesung.Kombination.size(); ++j) {
+        const mpz_class& f = loesung.Kombination[j];
+        if (sgn(f) == 0) continue;
+        const std::string gleichung = "Gleichung " + std::to_string(j + 1);
+        const mpz_class betrag = abs(f);
+        const std::string teil = betrag == 1 ? gleichung : betrag.get_str() + "·" + gleichung;
+        if (zeile.empty())
+            zeile = (sgn(f) < 0 ? "−" : "") + teil;
+        else
+            zeile += (sgn(f) < 0 ? " − " : " + ") + teil;
+    }
+    return zeile + " ergibt 0 = " + Bruch_Text(loesung.Widerspruch_Wert);
+}
