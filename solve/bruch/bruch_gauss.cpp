@@ -105,8 +105,8 @@ private:
         schritte_->push_back({art, zeile, andere, faktor, Tabelle_Von(zeilen_, n_)});
     }
 
-    // Row r reads 0 = c: its multiples of the equations, made whole and coprime, the first
-    // positive.
+    // Row r reads 0 = c: its multiples of the equations, made whole and coprime by a positive
+    // factor, so the combination gives 0 = c with the sign the row shows.
     Bruch_Loesung Widerspruch(int r, int rang) const {
         Bruch_Loesung l;
         l.Art = Bruch_Art::Widerspruch;
@@ -123,14 +123,10 @@ private:
             faktoren.push_back(f.get_num());
             mpz_gcd(teiler.get_mpz_t(), teiler.get_mpz_t(), faktoren.back().get_mpz_t());
         }
-        mpq_class wert = z[static_cast<std::size_t>(n_)] * nenner / teiler;
-        const auto erster = std::find_if(faktoren.begin(), faktoren.end(),
-                                         [](const mpz_class& f) { return sgn(f) != 0; });
-        const int vorzeichen = erster != faktoren.end() && sgn(*erster) < 0 ? -1 : 1;
         for (mpz_class& f : faktoren)
-            f = f / teiler * vorzeichen;
+            f /= teiler;
         l.Kombination = std::move(faktoren);
-        l.Widerspruch_Wert = wert * vorzeichen;
+        l.Widerspruch_Wert = z[static_cast<std::size_t>(n_)] * nenner / teiler;
         l.Reihe = r;
         l.Reihen_Wert = z[static_cast<std::size_t>(n_)];
         return l;

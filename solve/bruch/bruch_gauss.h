@@ -35,8 +35,9 @@ struct Bruch_Loesung {
     std::vector<mpq_class> Konstante;
     std::vector<std::vector<mpq_class>> Richtung;
     std::vector<int> Frei;
-    // Widerspruch: whole factors of the equations (gcd 1, the first that is not 0 positive)
-    // whose combination has no unknown left and the right-hand side Widerspruch_Wert, not 0.
+    // Widerspruch: whole factors of the equations (gcd 1, the factor of the contradicting
+    // row's own equation positive) whose combination has no unknown left and the right-hand
+    // side Widerspruch_Wert, not 0, of the sign row Reihe shows.
     std::vector<mpz_class> Kombination;
     mpq_class Widerspruch_Wert;
     // The row of the reduced form that reads 0 = Reihen_Wert (0-based).

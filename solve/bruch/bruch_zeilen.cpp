@@ -3,6 +3,7 @@
 #include "solve/bruch/bruch_text.h"
 #include "solve/text/c_format.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -62,17 +63,24 @@ std::vector<std::string> Allgemeine_Zeilen(const Bruch_Loesung& loesung) {
 }
 
 std::string Widerspruch_Zeile(const Bruch_Loesung& loesung) {
+    const std::vector<mpz_class>& k = loesung.Kombination;
+    // In the equations' order, but begun with the first one that is added: no line starts
+    // with a minus.
+    const auto erste =
+        std::find_if(k.begin(), k.end(), [](const mpz_class& f) { return sgn(f) > 0; });
+    std::vector<std::size_t> folge;
+    if (erste != k.end()) folge.push_back(static_cast<std::size_t>(erste - k.begin()));
+    for (std::size_t j = 0; j < k.size(); ++j)
+        if (sgn(k[j]) != 0 && (folge.empty() || j != folge.front())) folge.push_back(j);
     std::string zeile;
-    for (std::size_t j = 0; j < loesung.Kombination.size(); ++j) {
-        const mpz_class& f = loesung.Kombination[j];
-        if (sgn(f) == 0) continue;
+    for (const std::size_t j : folge) {
         const std::string gleichung = "Gleichung " + std::to_string(j + 1);
-        const mpz_class betrag = abs(f);
+        const mpz_class betrag = abs(k[j]);
         const std::string teil = betrag == 1 ? gleichung : betrag.get_str() + "·" + gleichung;
         if (zeile.empty())
-            zeile = (sgn(f) < 0 ? "−" : "") + teil;
+            zeile = (sgn(k[j]) < 0 ? "−" : "") + teil;
         else
-            zeile += (sgn(f) < 0 ? " − " : " + ") + teil;
+            zeile += (sgn(k[j]) < 0 ? " − " : " + ") + teil;
     }
     return zeile + " ergibt 0 = " + Bruch_Text(loesung.Widerspruch_Wert);
 }

@@ -17,7 +17,7 @@ std::string Werte_Zeile(int i, long double x, const mpq_class* exakt);
 // parameters are named t, s, r, q, … in the order of their unknowns.
 std::vector<std::string> Allgemeine_Zeilen(const Bruch_Loesung& loesung);
 
-// "2·Gleichung 1 − Gleichung 2 ergibt 0 = 5": the combination of the equations that shows the
+// "Gleichung 2 − 2·Gleichung 1 ergibt 0 = 5": the combination of the equations that shows the
 // contradiction, in the learner's numbering.
 std::string Widerspruch_Zeile(const Bruch_Loesung& loesung);
 

@@ -217,11 +217,11 @@ INSTANTIATE_TEST_SUITE_P(
         Zeilenfall{"contradiction",
                    {{"1", "2", "3"}, {"2", "4", "7"}},
                    {"Keine Loesung!", "Die Gleichungen widersprechen sich.",
-                    "2·Gleichung 1 − Gleichung 2 ergibt 0 = -1"}},
+                    "Gleichung 2 − 2·Gleichung 1 ergibt 0 = 1"}},
         Zeilenfall{"contradiction_of_three",
                    {{"1", "1", "0", "1"}, {"0", "1", "1", "1"}, {"1", "2", "1", "5"}},
                    {"Keine Loesung!", "Die Gleichungen widersprechen sich.",
-                    "Gleichung 1 + Gleichung 2 − Gleichung 3 ergibt 0 = -3"}},
+                    "Gleichung 3 − Gleichung 1 − Gleichung 2 ergibt 0 = 3"}},
         // A cell too long for the exact solve: the decimals alone, as before.
         Zeilenfall{"too_long_for_fractions",
                    {{"1,0000000000000000000000000000001", "1", "1"}, {"1", "-2", "0"}},

@@ -91,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "nur 1 von 2 Gleichungen sind unabhängig, die Lösungen sind\nX[1] = 3 - 2·t\n"
                  "X[2] = t (frei wählbar)\n"},
         Endefall{"contradiction", System({{1, 2}, {2, 4}}, {3, 7}), "Schritt 1: G2 := G2 − 2·G1",
-                 "G2 lautet 0 = 1, die Gleichungen widersprechen sich:\n2·Gleichung 1 − "
-                 "Gleichung 2 ergibt 0 = -1.\n"},
+                 "G2 lautet 0 = 1, die Gleichungen widersprechen sich:\nGleichung 2 − "
+                 "2·Gleichung 1 ergibt 0 = 1.\n"},
         Endefall{"already_reduced", System({{1, 0}, {0, 1}}, {4, 5}),
                  "Die Tabelle ist schon in reduzierter Form.",
                  "die Lösung:\nX[1] = 4\nX[2] = 5\n"}),

@@ -190,7 +190,7 @@ private slots:
         QTest::newRow("widerspruch")
             << Gleichungen{{"3", "1", "2"}, {"7", "2", "4"}}
             << QStringList{"Keine Loesung!", "Die Gleichungen widersprechen sich.",
-                           "2·Gleichung 1 − Gleichung 2 ergibt 0 = -1", Trennlinie};
+                           "Gleichung 2 − 2·Gleichung 1 ergibt 0 = 1", Trennlinie};
         // x1+2x2+3x3 = 1, 4x1+5x2+6x3 = 2, 7x1+8x2+9x3 = 3, all divided by ten: singular in
         // decimal, though not quite in binary, where 0,1 has no exact value.
         QTest::newRow("singulaer mit dezimalen")
