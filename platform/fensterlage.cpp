@@ -1,5 +1,6 @@
 #include "platform/fensterlage.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -48,9 +49,32 @@ void Einpassen(QWidget* fenster, const QRect& frei) {
     if (QPoint(x, y) != ecke) fenster->move(x, y);
 }
 
+// Fits the window once more when it is first shown: only then is its frame known, and a
+// frame that pushes the window's lower edge off a small screen would hide what is there.
+class Beim_Zeigen_Einpassen : public QObject {
+public:
+    explicit Beim_Zeigen_Einpassen(QWidget* fenster) : QObject(fenster), fenster_(fenster) {
+        fenster->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (objekt == fenster_ && ereignis->type() == QEvent::Show) {
+            fenster_->removeEventFilter(this);
+            if (!(fenster_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+                Einpassen(fenster_, Freie_Flaeche(fenster_));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* fenster_;
+};
+
 } // namespace
 
 void Lage_Wiederherstellen(QWidget* fenster, QSize standard) {
+    new Beim_Zeigen_Einpassen(fenster);
     const QSettings einstellungen;
     const QRect gemerkt = einstellungen.value(Schluessel(fenster) + "/Lage").toRect();
     if (gemerkt.isValid()) {

@@ -1,5 +1,7 @@
 #include "ui/hilfe_fenster.h"
 
+#include "platform/fehlerbericht.h"
+#include "platform/fensterlage.h"
 #include "ui/fassung.h"
 
 #include <QFile>
@@ -15,7 +17,10 @@ Hilfe_Fenster::Hilfe_Fenster(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Hilfe_Browser);
-    resize(760, 620);
+    // As large as a screen of 600 lines allows, where it stood last time.
+    setObjectName(QStringLiteral("Hilfe"));
+    Lage_Wiederherstellen(this, QSize(760, 620));
+    Verbinden(this, &QDialog::finished, this, [this] { Lage_Merken(this); });
 }
 
 // The resource lives in a static library: nothing would pull it into the program unless it

@@ -1,6 +1,7 @@
 #include "ui/rechenweg_fenster.h"
 
 #include "platform/fehlerbericht.h"
+#include "platform/fensterlage.h"
 #include "ui/bedienelemente.h"
 #include "ui/schriften.h"
 
@@ -24,12 +25,15 @@ Rechenweg_Fenster::Rechenweg_Fenster(QWidget* parent) : QDialog(parent) {
     Verbinden(Schliessen_Button, &QPushButton::clicked, this, &QDialog::reject);
     // Back to the table the learner came from, also where no window manager does it.
     Verbinden(this, &QDialog::finished, this, [this] {
+        Lage_Merken(this);
         if (parentWidget() != nullptr) parentWidget()->window()->activateWindow();
     });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Rechenweg_Text, 1);
     layout->addLayout(Mittig({Kopieren_Button, Schliessen_Button}));
-    resize(760, 620);
+    // On a small screen the buttons below the text must stay on it.
+    setObjectName(QStringLiteral("Rechenweg"));
+    Lage_Wiederherstellen(this, QSize(760, 620));
 }
 
 void Rechenweg_Fenster::Zeigen(const QString& text) {

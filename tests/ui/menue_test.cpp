@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -174,6 +175,9 @@ private slots:
         QVERIFY(!text.contains("For developers"));
         QVERIFY(!text.contains("./start.sh"));
         QVERIFY(!Hilfe_Fenster::Text().contains("!["));
+        // Whole on the screen, also on one of 600 lines.
+        QVERIFY(
+            Form1->Hilfe->screen()->availableGeometry().contains(Form1->Hilfe->frameGeometry()));
         Form1->Hilfe->close();
         QVERIFY(!Form1->Hilfe->isVisible());
     }

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -579,6 +580,8 @@ private slots:
         QVERIFY(Seite()->Rechenweg != nullptr);
         Rechenweg_Fenster* fenster = Seite()->Rechenweg;
         QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        // Its buttons below the text stay on the screen, also on one of 600 lines.
+        QVERIFY(fenster->screen()->availableGeometry().contains(fenster->frameGeometry()));
         const QString text = fenster->Rechenweg_Text->toPlainText();
         QVERIFY2(text.contains("Schritt 1: G1 ↔ G2\n"), qPrintable(text));
         QVERIFY(text.contains("Schritt 2: G3 := G3 − 2·G1\n"));
