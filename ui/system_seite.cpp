@@ -227,41 +227,35 @@ bool System_Seite::Zelle_Lesen(int spalte, int zeile, long double& wert) {
     }
 }
 
-bool System_Seite::Tabelle_Lesen() {
+bool System_Seite::Tabelle_Lesen(std::optional<Bruch_System>& exakt) {
     const int n = Anzahl_Unbekannte;
+    const auto groesse = static_cast<std::size_t>(n);
+    Bruch_System system{n, std::vector(groesse, std::vector<mpq_class>(groesse)),
+                        std::vector<mpq_class>(groesse)};
+    bool genau = true;
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n + 1; ++j) {
             long double& ziel = j == 1 ? Werte[i] : Koeffizienten[j - 1][i];
             if (!Zelle_Lesen(j, i, ziel)) return false;
-        }
-    }
-    return true;
-}
-
-std::optional<Bruch_System> System_Seite::Bruch_System_Lesen() const {
-    const int n = Anzahl_Unbekannte;
-    Bruch_System system;
-    system.Anzahl = n;
-    for (int i = 1; i <= n; ++i) {
-        std::vector<mpq_class> zeile;
-        for (int j = 2; j <= n + 1; ++j) {
+            if (!genau) continue;
+            // The cell as Zelle_Lesen left it, with its point turned into a comma.
             const std::optional<mpq_class> wert = Dezimal_Bruch(Zelle(j, i).toStdString());
-            if (!wert) return std::nullopt;
-            zeile.push_back(*wert);
+            genau = wert.has_value();
+            const auto gleichung = static_cast<std::size_t>(i - 1);
+            if (genau)
+                (j == 1 ? system.b[gleichung]
+                        : system.A[gleichung][static_cast<std::size_t>(j - 2)]) = *wert;
         }
-        const std::optional<mpq_class> wert = Dezimal_Bruch(Zelle(1, i).toStdString());
-        if (!wert) return std::nullopt;
-        system.A.push_back(std::move(zeile));
-        system.b.push_back(*wert);
     }
-    return system;
+    exakt = genau ? std::optional(std::move(system)) : std::nullopt;
+    return true;
 }
 
 void System_Seite::Berechen_XYZClick() {
     const int n = Anzahl_Unbekannte;
-    if (!Tabelle_Lesen()) return;
+    std::optional<Bruch_System> system;
+    if (!Tabelle_Lesen(system)) return;
     const bool ohne_werte = Gleichungssystem.Loesen(Koeffizienten, Werte, n);
-    const std::optional<Bruch_System> system = Bruch_System_Lesen();
     const Bruch_Loesung exakt = system ? Bruch_Loesen(*system) : Bruch_Loesung{};
     for (const std::string& zeile : System_Zeilen(Gleichungssystem, ohne_werte, n, exakt))
         Zeile_Anfuegen(Text(zeile));
@@ -271,9 +265,10 @@ void System_Seite::Berechen_XYZClick() {
 }
 
 void System_Seite::Rechenweg_XYZClick() {
-    if (!Tabelle_Lesen()) return;
+    std::optional<Bruch_System> system;
+    if (!Tabelle_Lesen(system)) return;
     if (Rechenweg == nullptr) Rechenweg = new Rechenweg_Fenster(this);
-    Rechenweg->Zeigen(Text(Rechenweg_Text(Bruch_System_Lesen())));
+    Rechenweg->Zeigen(Text(Rechenweg_Text(system)));
 }
 
 void System_Seite::Beispiel_XYZClick() {

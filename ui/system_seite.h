@@ -79,12 +79,10 @@ private:
     void Ereignisse_Verbinden();
     void Tabelle_Bemessen();
     void Zeile_Anfuegen(const QString& zeile);
-    // Reads the n equations of the table into Koeffizienten and Werte; false after a cell's
-    // error was shown.
-    bool Tabelle_Lesen();
-    // The system as the cells' texts write it, exactly; nothing where a cell is too long for
-    // the exact solve. After Tabelle_Lesen, which put commas where points were.
-    std::optional<Bruch_System> Bruch_System_Lesen() const;
+    // Reads the n equations of the table into Koeffizienten and Werte, and into exakt the
+    // system as the cells' texts write it, exactly (nothing where a cell is too long for the
+    // exact solve); false after a cell's error was shown.
+    bool Tabelle_Lesen(std::optional<Bruch_System>& exakt);
 
     Zufallsgenerator Zufall;
     // The system read from the table, in the solver's layout (indexes from 1; Koeffizienten

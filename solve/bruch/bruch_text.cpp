@@ -1,7 +1,5 @@
 #include "solve/bruch/bruch_text.h"
 
-#include <mpfr.h>
-
 #include <cctype>
 #include <cstdlib>
 
@@ -14,6 +12,15 @@ mpz_class Zehn_Hoch(unsigned long n) {
     mpz_class p;
     mpz_ui_pow_ui(p.get_mpz_t(), 10, n);
     return p;
+}
+
+// q · 10^z.
+mpq_class Mal_Zehn_Hoch(mpq_class q, long z) {
+    if (z >= 0)
+        q *= Zehn_Hoch(static_cast<unsigned long>(z));
+    else
+        q /= Zehn_Hoch(static_cast<unsigned long>(-z));
+    return q;
 }
 
 // sign digits [sep digits] [(E|e) [sign] digits], blanks around; sep is ',' or '.'. Begrenzt:
@@ -59,14 +66,8 @@ std::optional<mpq_class> Lesen(const std::string& text, char trenner, bool begre
         return std::nullopt;
     const long zehner = exponent - nachkomma;
     if (begrenzt && (exponent > Exponent_Max || exponent < -Exponent_Max)) return std::nullopt;
-    mpq_class wert(mpz_class(ziffern, 10));
-    if (zehner >= 0)
-        wert *= Zehn_Hoch(static_cast<unsigned long>(zehner));
-    else
-        wert /= Zehn_Hoch(static_cast<unsigned long>(-zehner));
-    wert.canonicalize();
-    if (negativ) wert = -wert;
-    return wert;
+    const mpq_class wert = Mal_Zehn_Hoch(mpq_class(mpz_class(ziffern, 10)), zehner);
+    return negativ ? mpq_class(-wert) : wert;
 }
 
 // The integer nearest q, ties to even.
@@ -100,14 +101,7 @@ std::string Bruch_Dezimal(const mpq_class& q) {
     // e with 10^e <= |q| < 10^(e+1), from the digit counts, then corrected.
     long e = static_cast<long>(mpz_sizeinbase(betrag.get_num_mpz_t(), 10)) -
              static_cast<long>(mpz_sizeinbase(betrag.get_den_mpz_t(), 10));
-    const auto skaliert = [&](long zehner) {
-        mpq_class s = betrag;
-        if (zehner >= 0)
-            s *= Zehn_Hoch(static_cast<unsigned long>(zehner));
-        else
-            s /= Zehn_Hoch(static_cast<unsigned long>(-zehner));
-        return s;
-    };
+    const auto skaliert = [&](long zehner) { return Mal_Zehn_Hoch(betrag, zehner); };
     while (cmp(skaliert(-e), 1) < 0)
         --e;
     while (cmp(skaliert(-e), 10) >= 0)
@@ -118,36 +112,20 @@ std::string Bruch_Dezimal(const mpq_class& q) {
         ++e;
         ziffern = Gerundet(skaliert(9 - e));
     }
-    std::string z = ziffern.get_str(); // ten digits
+    // Ten digits, the first not 0; printf drops the zeros at the end.
+    std::string z = ziffern.get_str();
+    z.erase(z.find_last_not_of('0') + 1);
     std::string text;
     if (e < -4 || e >= 10) {
-        std::string mantisse = z.substr(0, 1);
-        std::string rest = z.substr(1);
-        while (!rest.empty() && rest.back() == '0')
-            rest.pop_back();
-        if (!rest.empty()) mantisse += "." + rest;
+        text = z.substr(0, 1) + (z.size() > 1 ? "." + z.substr(1) : "");
         const long b = e < 0 ? -e : e;
-        text = mantisse + "E" + (e < 0 ? "-" : "+") + (b < 10 ? "0" : "") + std::to_string(b);
+        text += std::string("E") + (e < 0 ? "-" : "+") + (b < 10 ? "0" : "") + std::to_string(b);
     } else if (e >= 0) {
-        std::string ganz = z.substr(0, static_cast<std::size_t>(e) + 1);
-        std::string rest = z.substr(static_cast<std::size_t>(e) + 1);
-        while (!rest.empty() && rest.back() == '0')
-            rest.pop_back();
-        text = rest.empty() ? ganz : ganz + "." + rest;
+        const std::size_t ganz = static_cast<std::size_t>(e) + 1;
+        if (z.size() < ganz) z.append(ganz - z.size(), '0');
+        text = z.substr(0, ganz) + (z.size() > ganz ? "." + z.substr(ganz) : "");
     } else {
-        std::string rest = std::string(static_cast<std::size_t>(-e - 1), '0') + z;
-        while (!rest.empty() && rest.back() == '0')
-            rest.pop_back();
-        text = "0." + rest;
+        text = "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + z;
     }
     return (negativ ? "-" : " ") + text;
-}
-
-long double Bruch_Naeherung(const mpq_class& q) {
-    mpfr_t m;
-    mpfr_init2(m, 64);
-    mpfr_set_q(m, q.get_mpq_t(), MPFR_RNDN);
-    const long double x = mpfr_get_ld(m, MPFR_RNDN);
-    mpfr_clear(m);
-    return x;
 }

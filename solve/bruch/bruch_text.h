@@ -22,6 +22,3 @@ std::string Bruch_Dezimal(const mpq_class& q);
 
 // The exact value of a decimal text that Bruch_Dezimal or printf wrote ("0.5", "-1.4E+12").
 std::optional<mpq_class> Punkt_Dezimal_Bruch(const std::string& text);
-
-// The extended value nearest q.
-long double Bruch_Naeherung(const mpq_class& q);

@@ -29,16 +29,16 @@ std::string Parameter_Name(std::size_t p) {
     return "t" + std::to_string(p + 1);
 }
 
-std::string Werte_Zeile(int i, long double x, const mpq_class* exakt) {
-    std::string dezimal = Format_C("% .10LG", x == 0 ? 0.0L : x);
-    if (exakt == nullptr) return Format_C("X[%d] = ", i) + dezimal;
-    // A digit of the extended value that the exact value does not have is not shown.
-    const std::string genau = Bruch_Dezimal(*exakt);
-    if (genau != dezimal) dezimal = genau;
+std::string Werte_Zeile(int i, long double x) {
+    return Format_C("X[%d] = % .10LG", i, x == 0 ? 0.0L : x);
+}
+
+std::string Werte_Zeile(int i, const mpq_class& exakt) {
+    const std::string dezimal = Bruch_Dezimal(exakt);
     std::string zeile = Format_C("X[%d] = ", i) + dezimal;
     const std::optional<mpq_class> gezeigt = Punkt_Dezimal_Bruch(dezimal);
-    if (exakt->get_den() < Nenner_Grenze && (!gezeigt || *gezeigt != *exakt))
-        zeile += "   (= " + Bruch_Text(*exakt) + ")";
+    if (exakt.get_den() < Nenner_Grenze && (!gezeigt || *gezeigt != exakt))
+        zeile += "   (= " + Bruch_Text(exakt) + ")";
     return zeile;
 }
 

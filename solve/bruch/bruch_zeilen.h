@@ -7,11 +7,13 @@
 
 // The lines that tell the learner the exact solution of a system.
 
-// "X[1] =  0.6666666667   (= 2/3)": the value x of unknown i (1-based) as "X[%d] = % .10LG"
-// writes it, followed by its exact value where that is known, has a denominator of at most six
-// digits and differs from the decimal shown. Where the decimal of x shows a digit the exact
-// value does not have, the exact value's decimal is shown instead.
-std::string Werte_Zeile(int i, long double x, const mpq_class* exakt);
+// "X[1] =  0.6666666667": the value x of unknown i (1-based) as "X[%d] = % .10LG" writes it.
+std::string Werte_Zeile(int i, long double x);
+
+// "X[1] =  0.6666666667   (= 2/3)": the exact value of unknown i in the same format, its ten
+// digits rounded from the exact value, followed by the fraction where its denominator has at
+// most six digits and the decimal shown is not the value itself.
+std::string Werte_Zeile(int i, const mpq_class& exakt);
 
 // The general solution, a line per unknown: "X[1] = 3 - 2·t", "X[2] = t (frei wählbar)"; the
 // parameters are named t, s, r, q, … in the order of their unknowns.

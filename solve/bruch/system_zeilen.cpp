@@ -1,6 +1,5 @@
 #include "solve/bruch/system_zeilen.h"
 
-#include "solve/bruch/bruch_text.h"
 #include "solve/bruch/bruch_zeilen.h"
 
 namespace {
@@ -34,7 +33,7 @@ std::vector<std::string> Ohne_Exakt(const Gausalgorithmus& gauss, bool ohne_wert
         zeilen.push_back(Ohne_Werte_Zeile(gauss.Befund()));
     else
         for (int i = 1; i <= n; ++i)
-            zeilen.push_back(Werte_Zeile(i, gauss.Ergebnis(i), nullptr));
+            zeilen.push_back(Werte_Zeile(i, gauss.Ergebnis(i)));
     const std::string befund = Befund_Zeile(gauss.Befund(), gauss.Rang(), n);
     if (!befund.empty()) zeilen.push_back(befund);
     return zeilen;
@@ -50,11 +49,8 @@ std::vector<std::string> System_Zeilen(const Gausalgorithmus& gauss, bool ohne_w
         return Ohne_Exakt(gauss, ohne_werte, n);
     case Bruch_Art::Eindeutig:
         // Every digit shown is the exact value's: no warning that the values are imprecise.
-        for (int i = 1; i <= n; ++i) {
-            const mpq_class& wert = exakt.Werte[static_cast<std::size_t>(i - 1)];
-            zeilen.push_back(
-                Werte_Zeile(i, ohne_werte ? Bruch_Naeherung(wert) : gauss.Ergebnis(i), &wert));
-        }
+        for (int i = 1; i <= n; ++i)
+            zeilen.push_back(Werte_Zeile(i, exakt.Werte[static_cast<std::size_t>(i - 1)]));
         return zeilen;
     case Bruch_Art::Unendlich_Viele: {
         zeilen.push_back(Ohne_Werte_Zeile(Gauss_Befund::Unendlich_Viele));

@@ -2,6 +2,7 @@
 // the page writes, and a table of random systems checked against an independent test of each
 // answer (the solution put back into the equations, the parameters of a general solution, the
 // combination that contradicts).
+#include "bruch_naeherung.h"
 #include "solve/bruch/bruch_gauss.h"
 #include "solve/bruch/bruch_text.h"
 #include "solve/bruch/bruch_zeilen.h"

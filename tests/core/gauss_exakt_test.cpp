@@ -2,11 +2,11 @@
 // page reads them; the reference solves it exactly in integers (each equation multiplied by
 // a power of ten) with GMP, so it knows the true solution, the true rank and whether the
 // equations contradict each other.
+#include "bruch_naeherung.h"
 #include "solve/gausalgorithmus.h"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>
-#include <mpfr.h>
 
 #include <algorithm>
 #include <cmath>
@@ -104,12 +104,7 @@ Exakt Exakt_Loesen(const Aufgabe& aufgabe) {
     if (exakt.rang < n) return exakt;
     for (int i = 0; i < n; ++i) {
         // The extended value nearest the exact quotient.
-        const mpq_class wert(m[i][n], m[i][i]);
-        mpfr_t naeherung;
-        mpfr_init2(naeherung, 64);
-        mpfr_set_q(naeherung, wert.get_mpq_t(), MPFR_RNDN);
-        exakt.loesung.push_back(mpfr_get_ld(naeherung, MPFR_RNDN));
-        mpfr_clear(naeherung);
+        exakt.loesung.push_back(Bruch_Naeherung(mpq_class(m[i][n], m[i][i])));
     }
     return exakt;
 }
